@@ -1,0 +1,63 @@
+# Helpers shared by every folder's CMakeLists.
+
+set_property(GLOBAL PROPERTY ZV_PURE_TARGETS "")
+
+# zv_pure_library(name sources...): a static library that must never link Qt,
+# directly or through anything it links. zv_check_layering() enforces it.
+function(zv_pure_library name)
+  add_library(${name} STATIC ${ARGN})
+  set_property(TARGET ${name} PROPERTY AUTOMOC OFF)
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  set_property(GLOBAL APPEND PROPERTY ZV_PURE_TARGETS ${name})
+endfunction()
+
+# zv_library(name sources...): a static library that may use Qt.
+function(zv_library name)
+  add_library(${name} STATIC ${ARGN})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+endfunction()
+
+# zv_test(name SOURCES ... LIBS ...): one GoogleTest runner, each test registered with CTest.
+# Tests run with the offscreen Qt platform, so widget tests need no display.
+function(zv_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZV_APP_DIR=${ZV_APP_DIR}"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
+
+function(_zv_collect_links target out_var)
+  set(seen "${${out_var}}")
+  if(NOT TARGET ${target})
+    list(APPEND seen ${target})
+    set(${out_var} "${seen}" PARENT_SCOPE)
+    return()
+  endif()
+  get_target_property(libs ${target} LINK_LIBRARIES)
+  get_target_property(ilibs ${target} INTERFACE_LINK_LIBRARIES)
+  foreach(lib IN LISTS libs ilibs)
+    if(lib AND NOT lib MATCHES "NOTFOUND$" AND NOT lib IN_LIST seen)
+      list(APPEND seen ${lib})
+      _zv_collect_links(${lib} seen)
+    endif()
+  endforeach()
+  set(${out_var} "${seen}" PARENT_SCOPE)
+endfunction()
+
+# The pure logic (time tags, documents, parsers, geometry, colouring) links no Qt.
+function(zv_check_layering)
+  get_property(pure GLOBAL PROPERTY ZV_PURE_TARGETS)
+  foreach(t IN LISTS pure)
+    set(all "")
+    _zv_collect_links(${t} all)
+    foreach(lib IN LISTS all)
+      if(lib MATCHES "Qt")
+        message(FATAL_ERROR "${t} must not link Qt, but links ${lib}")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()

@@ -1,0 +1,68 @@
+#pragma once
+// The line and selection operations that the timing core and the file code use on the lyric
+// text, with the semantics of a rich-edit control. Two implementations: TextBuffer (plain C++,
+// lyric/text_buffer.h) and the editor control (editor/). Both pass tests/lyric/lyric_buffer_conformance.
+//
+// Text model: lines without wrapping; positions count UTF-16 characters from 0 over the whole
+// text; one line break is one position. Text goes in and out as ANSI bytes (codepage.h):
+// on the way in "\r\n" and "\n" are one line break each, a lone "\r" stays a character inside
+// its line; on the way out a line break is "\r\n".
+#include <cstdio>
+#include <functional>
+#include <string>
+
+namespace zv {
+
+struct CharRange {
+  long cpMin = 0;
+  long cpMax = 0;
+};
+
+// The rich-edit stream callback: the file being loaded or saved (null for StreamInText), a
+// buffer, its byte count, and the count actually transferred; returns 0 to go on. A producer
+// fills up to `count` bytes (an answer of 0 bytes ends the text); a consumer writes `count` bytes.
+using EditStreamCallback = std::function<int(std::FILE* file, char* buffer, long count, long* transferred)>;
+
+// Bytes asked for in one producer call, and handed out in one consumer call.
+constexpr long kStreamRequestBytes = 4096;
+
+class LyricBuffer {
+ public:
+  virtual ~LyricBuffer() = default;
+
+  virtual int GetLineCount() const = 0;                     // EM_GETLINECOUNT: an empty text has 1
+  virtual long LineIndex(int line = -1) const = 0;          // -1: the caret line; -1 when out of range
+  virtual long LineLength(long position = -1) const = 0;    // -1: the line of the collapsed selection
+  virtual int LineFromChar(long position = -1) const = 0;   // EM_EXLINEFROMCHAR; -1: the caret line
+  virtual std::string GetLine(int line) const = 0;          // the whole line, without its break
+  virtual void GetSel(long& start, long& end) const = 0;
+  virtual void SetSel(long start, long end) = 0;            // end -1: to the end; beyond the end: the end
+  virtual std::string GetSelText() const = 0;
+  virtual void ReplaceSelection(const std::string& ansi, bool canUndo) = 0;  // caret after it; sets modified
+  virtual long GetTextLength() const = 0;                   // WM_GETTEXTLENGTH
+  virtual void HideSelection(bool hide) = 0;                // EM_HIDESELECTION
+  virtual CharRange GetExSel() const = 0;
+  virtual void SetExSel(const CharRange& range) = 0;
+  virtual void ScrollCaret() = 0;
+  virtual bool GetModify() const = 0;
+  virtual void SetModify(bool modified) = 0;
+
+  virtual bool CanUndo() const = 0;
+  virtual bool CanRedo() const = 0;
+  virtual bool Undo() = 0;
+  virtual bool Redo() = 0;
+  virtual void SetUndoLimit(int actions) = 0;               // EM_SETUNDOLIMIT
+
+  // Replaces the whole text with the file's bytes passed through the producer (the default one
+  // copies the file as it is); a file that cannot be opened leaves text and flag unchanged.
+  // Clears the modified flag after loading.
+  virtual void LoadFromFile(const std::string& path, const EditStreamCallback& producer = nullptr) = 0;
+  // Replaces the whole text with what the producer supplies; clears the modified flag.
+  virtual int StreamInText(const EditStreamCallback& producer) = 0;
+  // Writes the whole text (line breaks as "\r\n") through the consumer (the default one writes
+  // it as it is) to a temporary file beside `path`, renamed over `path` once complete. Clears the
+  // modified flag and returns true on success; on failure the old file and the flag stay.
+  virtual bool SaveToFile(const std::string& path, const EditStreamCallback& consumer = nullptr) = 0;
+};
+
+}  // namespace zv
