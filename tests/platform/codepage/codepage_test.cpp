@@ -1,0 +1,77 @@
+#include "platform/codepage/codepage.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+using zv::AnsiCharLength;
+using zv::AnsiToUtf16;
+using zv::FindAnsiChar;
+using zv::Utf16ToAnsi;
+
+// "时间" and "癩" in GBK; the second byte of "癩" is ']'.
+const std::string kShiJian = "\xCA\xB1\xBC\xE4";
+const std::string kLai = "\xB0\x5D";
+
+TEST(Codepage, DecodesAndEncodesChineseText) {
+  EXPECT_EQ(AnsiToUtf16("[00:01.00]" + kShiJian), u"[00:01.00]时间");
+  EXPECT_EQ(Utf16ToAnsi(u"歌名"), "\xB8\xE8\xC3\xFB");
+  EXPECT_EQ(AnsiToUtf16(kLai), u"癩");
+  EXPECT_EQ(Utf16ToAnsi(u"癩"), kLai);
+}
+
+TEST(Codepage, FourByteSequencesCoverEveryCharacter) {
+  // U+0080 and U+1F600 have no double-byte code: GB18030 writes them with four bytes.
+  const std::u16string text = u"\u0080\U0001F600";
+  std::string bytes = Utf16ToAnsi(text);
+  EXPECT_EQ(bytes, "\x81\x30\x81\x30\x94\x39\xFC\x36");
+  EXPECT_EQ(AnsiToUtf16(bytes), text);
+  EXPECT_EQ(AnsiCharLength(bytes, 0), 4u);
+  EXPECT_EQ(AnsiCharLength(bytes, 4), 4u);
+}
+
+TEST(Codepage, UndecodableBytesBecomeEscapesAndComeBack) {
+  // 0x80 and 0xFF never start a character; 0x81 at the end has no trail byte; 0x81 0x7F is no pair.
+  const std::string bytes = std::string("a\x80") + "\xFF" + "b\x81\x7F" + "c\x81";
+  std::u16string text = AnsiToUtf16(bytes);
+  EXPECT_EQ(text, std::u16string(u"a\xDC80\xDCFF" u"b\xDC81\x7F" u"c\xDC81"));
+  EXPECT_EQ(Utf16ToAnsi(text), bytes);
+}
+
+TEST(Codepage, UnencodableUnitsBecomeQuestionMarks) {
+  EXPECT_EQ(Utf16ToAnsi(std::u16string(u"x\xDC10y\xD800")), "x?y?");
+}
+
+TEST(Codepage, SequencesThatDecodeToACharacterWithAnotherCodeComeBackAsWritten) {
+  // 95 32 90 31 decodes to a character that GB18030 also writes as a double-byte code.
+  const std::string bytes = "ab\x95\x32\x90\x31" + kShiJian;
+  EXPECT_EQ(Utf16ToAnsi(AnsiToUtf16(bytes)), bytes);
+}
+
+TEST(Codepage, ArbitraryBytesRoundTripExactly) {
+  std::mt19937 random(7);
+  // Bytes biased toward lead, trail and digit bytes so that broken sequences are frequent.
+  const std::string alphabet = std::string("\x81\x95\xB0\xCA\xFE\xFF\x80\x30\x39\x5D\x5B\x7C\x40\x7F\r\n a") + '\0';
+  for (int round = 0; round < 2000; ++round) {
+    std::string bytes(random() % 40, '\0');
+    for (char& c : bytes) c = round % 2 ? alphabet[random() % alphabet.size()] : static_cast<char>(random());
+    ASSERT_EQ(Utf16ToAnsi(AnsiToUtf16(bytes)), bytes) << "round " << round;
+  }
+}
+
+TEST(Codepage, CharacterLengthAndSearchStepOverTrailBytes) {
+  const std::string text = "[ti:" + kLai + "]|" + kLai;
+  EXPECT_EQ(AnsiCharLength(text, 4), 2u);
+  EXPECT_EQ(AnsiCharLength(text, 6), 1u);
+  EXPECT_EQ(FindAnsiChar(text, ']'), 6u);
+  EXPECT_EQ(FindAnsiChar(text, '|'), 7u);
+  EXPECT_EQ(FindAnsiChar(text, ']', 7), std::string::npos);
+  // A lead byte at the end, or before a byte that is no trail, is a character of its own.
+  EXPECT_EQ(AnsiCharLength("\xB0", 0), 1u);
+  EXPECT_EQ(AnsiCharLength("\xB0\x30]", 0), 1u);
+  EXPECT_EQ(FindAnsiChar("\xB0\x30]", ']'), 2u);
+}
+
+}  // namespace
