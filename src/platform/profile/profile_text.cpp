@@ -94,6 +94,14 @@ Location Locate(const std::vector<Line>& lines, const std::string& text, const s
   return where;
 }
 
+// The value up to its first line break (an LF, with a CR before it).
+std::string OneLine(const std::string& value) {
+  std::size_t end = value.find('\n');
+  if (end == std::string::npos) return value;
+  if (end > 0 && value[end - 1] == '\r') --end;
+  return value.substr(0, end);
+}
+
 }  // namespace
 
 std::optional<std::string> FindProfileValue(const std::string& text, const std::string& section,
@@ -112,7 +120,7 @@ std::string SetProfileValue(const std::string& text, const std::string& section,
   std::vector<Line> lines = SplitLines(text);
   std::string lineEnd = "\r\n";
   if (!lines.empty() && lines[0].next > lines[0].end && lines[0].next - lines[0].end == 1) lineEnd = "\n";
-  std::string entry = key + "=" + value.substr(0, value.find_first_of("\r\n")) + lineEnd;
+  std::string entry = key + "=" + OneLine(value) + lineEnd;
 
   Location where = Locate(lines, text, section, key);
   if (where.entryLine) {

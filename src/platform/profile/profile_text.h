@@ -19,8 +19,8 @@ std::optional<std::string> FindProfileValue(const std::string& text, const std::
 // The text with the entry `key` of section `section` set to `value`: an existing entry's line is
 // replaced, a new entry goes after the last entry of the section, a new section at the end of the
 // text. Every other line stays byte for byte. New lines end like the text's first line (CR LF when
-// the text has no line yet). A value is cut at its first CR or LF, so it can never break out of
-// its line.
+// the text has no line yet). A value is cut at its first line break (LF, or CR LF), so it can
+// never break out of its line; a lone CR stays inside the value.
 std::string SetProfileValue(const std::string& text, const std::string& section, const std::string& key,
                             const std::string& value);
 

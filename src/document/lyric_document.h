@@ -1,0 +1,95 @@
+#pragma once
+// The one lyric document of the editor: the song and lyric paths of the work in hand, the tag
+// operations on the editor text, sorting, and everything that moves lyric text between the
+// editor and the disk, with the questions asked when unsaved changes are at stake.
+//
+// It reaches its surroundings only through interfaces: the editor text (LyricBuffer), the
+// media player (SongPlayer), the four metadata fields (HeaderFields), message boxes and file
+// dialogs (Prompter) and the stored settings (DocumentSettings, may be null: nothing is stored).
+// Every pointer is borrowed and must outlive the document.
+#include <string>
+
+namespace zv {
+
+class DocumentSettings;
+class HeaderFields;
+class LyricBuffer;
+class Prompter;
+class SongPlayer;
+
+// How a save request ended.
+enum class SaveResult {
+  Saved,        // the file was written
+  Cancelled,    // the user cancelled the save dialog
+  WriteFailed,  // the file could not be written: the old file and the modified flag are kept
+};
+
+class LyricDocument {
+ public:
+  LyricDocument(SongPlayer* player, HeaderFields* fields, Prompter* prompter, DocumentSettings* settings);
+  LyricDocument(const LyricDocument&) = delete;
+  LyricDocument& operator=(const LyricDocument&) = delete;
+
+  // Set-up, once: reads NewLineAfterModify and the author from the settings, makes the author the
+  // editor value of the LyricHeader and shows it in the editor field.
+  void SetUp();
+  // The editor pane; null until attached. Every operation on the text does nothing without it.
+  void AttachEditor(LyricBuffer* editor) { editor_ = editor; }
+  LyricBuffer* Editor() const { return editor_; }
+
+  int NewLineAfterModify() const { return newLineAfterModify_; }
+  // Stores the flag and writes it to the settings at once.
+  void SetNewLineAfterModify(int flag);
+  int SortMode() const { return sortMode_; }
+  bool PreviewOn() const { return previewOn_; }
+  void SetPreviewOn(bool on) { previewOn_ = on; }
+  const std::string& SongPath() const { return songPath_; }
+  const std::string& LyricPath() const { return lyricPath_; }
+  // The modified flag is set and the text is not empty.
+  bool IsModified() const;
+
+  // Tag operations on the caret line, at the player's position; shifting every leading tag.
+  void AddTimeTag();
+  void ReplaceTimeTag();
+  void DeleteTimeTag();
+  void ShiftAllTimeTags(double milliseconds);
+  void AdvanceCaretLine();
+  // Sorts the text by time: 1 compressed, 2 expanded; 0 only records the mode. The result stays
+  // in the process-wide record list.
+  void SortLyric(int mode);
+
+  // File operations.
+  void OpenSong();
+  bool SetSong(const std::string& path);
+  void OpenLyric();
+  bool LoadLyric(const std::string& path);
+  SaveResult SaveLyric();
+  SaveResult SaveLyricAs();
+  // Collects the header fields and writes header block and text to path; true when written.
+  // Stores the editor value as the configured author in every case.
+  bool WriteLyric(const std::string& path);
+  // The save question before the text is replaced; false means: do not go on.
+  bool QuerySave();
+
+  // The close path: in host mode the lyric is saved to its file without a question; otherwise a
+  // modified text goes through the save dialog. True when the window may close: false only when
+  // a save that was started could not be written (the user has been told).
+  bool SaveBeforeClose(bool hostMode);
+  // The question before an upload: a modified text may be saved first. The upload follows
+  // whatever the answer.
+  void QuerySaveBeforeUpload();
+
+ private:
+  SongPlayer* player_;
+  HeaderFields* fields_;
+  Prompter* prompter_;
+  DocumentSettings* settings_;
+  LyricBuffer* editor_ = nullptr;
+  int newLineAfterModify_ = 1;
+  bool previewOn_ = false;
+  int sortMode_ = 0;
+  std::string songPath_;
+  std::string lyricPath_;
+};
+
+}  // namespace zv
