@@ -182,7 +182,7 @@ std::string Utf16ToAnsi(const std::u16string& text) {
   return out;
 }
 
-std::size_t AnsiCharLength(const std::string& ansi, std::size_t i) {
+std::size_t AnsiCharLength(std::string_view ansi, std::size_t i) {
   auto at = [&](std::size_t k) { return static_cast<unsigned char>(ansi[k]); };
   if (i + 1 >= ansi.size() || !IsLead(at(i))) return 1;
   if (IsTrail(at(i + 1))) return 2;
@@ -190,11 +190,11 @@ std::size_t AnsiCharLength(const std::string& ansi, std::size_t i) {
   return 1;
 }
 
-std::size_t FindAnsiChar(const std::string& ansi, char c, std::size_t from) {
+std::size_t FindAnsiChar(std::string_view ansi, char c, std::size_t from) {
   for (std::size_t i = from; i < ansi.size(); i += AnsiCharLength(ansi, i)) {
     if (ansi[i] == c) return i;
   }
-  return std::string::npos;
+  return std::string_view::npos;
 }
 
 }  // namespace zv

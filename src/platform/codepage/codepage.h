@@ -8,6 +8,7 @@
 // byte for byte, whatever it held. Any other character that cannot be encoded (an unpaired
 // surrogate below U+DC80 or above U+DCFF) is written as "?".
 #include <string>
+#include <string_view>
 
 namespace zv {
 
@@ -17,9 +18,9 @@ std::string Utf16ToAnsi(const std::u16string& text);
 // Length in bytes of the character that starts at ansi[i]: 2 for a lead byte followed by a trail
 // byte, 4 for a four-byte GB18030 sequence, 1 otherwise (also at the end of the text). Scans for
 // ']', '|' or ':' step by this, so the trail byte of a double-byte character never matches.
-std::size_t AnsiCharLength(const std::string& ansi, std::size_t i);
+std::size_t AnsiCharLength(std::string_view ansi, std::size_t i);
 
 // Index of the first byte `c` that is a whole character at or after `from`, or npos.
-std::size_t FindAnsiChar(const std::string& ansi, char c, std::size_t from = 0);
+std::size_t FindAnsiChar(std::string_view ansi, char c, std::size_t from = 0);
 
 }  // namespace zv

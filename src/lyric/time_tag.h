@@ -1,0 +1,35 @@
+#pragma once
+// Time tags such as [01:15.25]: minutes, seconds and centiseconds at which a lyric line is
+// sung. Pure functions over ANSI text.
+#include <string>
+#include <string_view>
+
+namespace zv {
+
+// The tag of a playback position in seconds, "[%02d:%02d.%02d]", the fraction truncated.
+// Negative and NaN positions give [00:00.00]; positions past the int range of centiseconds are
+// written as the largest one.
+std::string FormatTimeTag(double seconds);
+
+// Length of the time tag at the very start of `text`, or 0 when there is none. A tag starts
+// with "[", has its first "]" (a whole character, never the trail byte of a double-byte
+// character) at index 9 or later, and reads as "[%d:%f]".
+std::size_t LeadingTimeTagLength(std::string_view text);
+
+// True and the tag when `text` starts with a time tag.
+bool GetLeadingTimeTag(const std::string& text, std::string& tag);
+
+// The tag's value read as "[%d:%d.%d]": mm·6000 + ss·100 + xx, or mm·6000 + ss·100 when only
+// two numbers read; 0 otherwise. Saturates at the int range.
+int TimeTagToCentiseconds(std::string_view tag);
+
+// Moves a tag that reads as "[%d:%d.%d]" by `deltaSeconds` (its hundredfold truncated toward
+// zero) and rewrites it normalised; a result below zero is kept at [00:00.00]. False, and the tag
+// unchanged, when it does not read.
+bool ShiftTimeTag(std::string& tag, double deltaSeconds);
+
+// Shifts the run of time tags at the start of `line` up to the first one that ShiftTimeTag
+// cannot read; true when at least one tag was rewritten.
+bool ShiftLineTags(std::string& line, double deltaSeconds);
+
+}  // namespace zv

@@ -1,0 +1,124 @@
+#include "lyric/time_tag.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using zv::FormatTimeTag;
+using zv::GetLeadingTimeTag;
+using zv::ShiftLineTags;
+using zv::ShiftTimeTag;
+using zv::TimeTagToCentiseconds;
+
+TEST(FormatTimeTag, WritesMinutesSecondsAndTruncatedHundredths) {
+  const struct {
+    double seconds;
+    const char* tag;
+  } cases[] = {
+      {0.0, "[00:00.00]"},     {75.25, "[01:15.25]"},     {6000.0, "[100:00.00]"},
+      {0.29, "[00:00.28]"},    {3599.99, "[59:59.98]"},   {12.34, "[00:12.33]"},  // 12.34 lies just below the decimal value
+      {-3.5, "[00:00.00]"},    {std::nan(""), "[00:00.00]"},
+      {1e300, "[357913:56.00]"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormatTimeTag(c.seconds), c.tag) << c.seconds;
+}
+
+TEST(GetLeadingTimeTag, RecognisesTheLooseScanfForm) {
+  const struct {
+    const char* text;
+    const char* tag;  // null: no tag
+  } cases[] = {
+      {"[00:12.50]hello", "[00:12.50]"},
+      {"[00:12.500]x", "[00:12.500]"},
+      {"[01:02:03]x", "[01:02:03]"},
+      {"[ 1: -2.5 ]x", "[ 1: -2.5 ]"},
+      {"[00:00.-20]x", "[00:00.-20]"},
+      {"[00:12.5]x", nullptr},
+      {"[0:12.50]x", nullptr},
+      {"[ti:Song]", nullptr},
+      {"[offset:500]", nullptr},
+      {"", nullptr},
+      {"x[00:12.50]", nullptr},
+      {"[00:12.50", nullptr},
+      {"[00:abcdef]", nullptr},
+      {"[00:inf   ]", "[00:inf   ]"},
+      // The trail byte 0x5D of a double-byte character is no closing bracket.
+      {"[00:1\xB0\x5D" "5.00]", "[00:1\xB0\x5D" "5.00]"},
+  };
+  for (const auto& c : cases) {
+    std::string tag = "unchanged";
+    bool found = GetLeadingTimeTag(c.text, tag);
+    EXPECT_EQ(found, c.tag != nullptr) << c.text;
+    EXPECT_EQ(tag, c.tag ? c.tag : "unchanged") << c.text;
+  }
+}
+
+TEST(TimeTagToCentiseconds, CountsTheNumbersThatRead) {
+  const struct {
+    const char* tag;
+    int centiseconds;
+  } cases[] = {
+      {"[01:15.25]", 7525}, {"[00:12.500]", 1700}, {"[01:02:03]", 6200}, {"[00:12]", 1200},
+      {"[00:00.-20]", -20}, {"[00:-1.-50]", -150}, {"[ti:x]", 0},       {"[5]", 0},
+      {"[99999999999:00.00]", std::numeric_limits<int>::max()},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TimeTagToCentiseconds(c.tag), c.centiseconds) << c.tag;
+}
+
+TEST(ShiftTimeTag, AddsTruncatedHundredthsAndNormalises) {
+  const struct {
+    const char* tag;
+    double delta;
+    const char* shifted;  // null: not readable, unchanged
+  } cases[] = {
+      {"[00:10.00]", -0.5, "[00:09.50]"},  {"[00:10.00]", 0.123, "[00:10.12]"},
+      {"[00:10.00]", -0.015, "[00:09.99]"}, {"[00:75.00]", 0.0, "[01:15.00]"},
+      {"[00:12.500]", 0.0, "[00:17.00]"},   {"[00:59.90]", 0.2, "[01:00.10]"},
+      {"[99:59.99]", 0.01, "[100:00.00]"},  {"[00:10.00]", 0.29, "[00:10.28]"},
+      {"[00:10.00]", 0.57, "[00:10.56]"},   {"[00:10.00]", 0.5, "[00:10.50]"},
+      // Below zero the tag stays at zero.
+      {"[00:00.30]", -0.5, "[00:00.00]"},   {"[00:00.30]", -1.8, "[00:00.00]"},
+      {"[00:00.-20]", 0.0, "[00:00.00]"},   {"[00:10.00]", std::nan(""), "[00:10.00]"},
+      {"[00:10.00]", -1e300, "[00:00.00]"},
+      {"[01:02:03]", 0.5, nullptr},         {"[00:12]", 0.5, nullptr},
+  };
+  for (const auto& c : cases) {
+    std::string tag = c.tag;
+    EXPECT_EQ(ShiftTimeTag(tag, c.delta), c.shifted != nullptr) << c.tag << " " << c.delta;
+    EXPECT_EQ(tag, c.shifted ? c.shifted : c.tag) << c.tag << " " << c.delta;
+  }
+}
+
+TEST(ShiftLineTags, ShiftsOnlyTheLeadingRunOfReadableTags) {
+  const struct {
+    const char* line;
+    const char* shifted;
+  } cases[] = {
+      {"[00:01.00][00:05.00]la", "[00:01.50][00:05.50]la"},
+      {"la [00:01.00]", "la [00:01.00]"},
+      {"[00:01.00]la[00:02.00]", "[00:01.50]la[00:02.00]"},
+      {"[00:01.00][01:02:03][00:02.00]x", "[00:01.50][01:02:03][00:02.00]x"},
+      {"[ti:Song]", "[ti:Song]"},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    std::string line = c.line;
+    EXPECT_EQ(ShiftLineTags(line, 0.5), std::string(c.line) != c.shifted) << c.line;
+    EXPECT_EQ(line, c.shifted);
+  }
+}
+
+TEST(ShiftLineTags, ALongRunOfTagsIsShiftedWhole) {
+  std::string line, expected;
+  for (int i = 0; i < 20000; ++i) {
+    line += "[00:01.00]";
+    expected += "[00:02.00]";
+  }
+  EXPECT_TRUE(ShiftLineTags(line, 1.0));
+  EXPECT_EQ(line, expected);
+}
+
+}  // namespace
