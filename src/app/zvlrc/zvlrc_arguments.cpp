@@ -1,0 +1,113 @@
+#include "app/zvlrc/zvlrc_arguments.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace zv {
+
+const char kZvlrcUsage[] =
+    "Usage: zvlrc COMMAND [-o OUT | -i] FILE...\n"
+    "Reads each lyric FILE as the lyric editor reads it (header lines taken out, the offset\n"
+    "applied, time tags rewritten in the written form) and writes it as the editor saves it\n"
+    "(header lines, then the text, CR LF line ends).\n"
+    "\n"
+    "Commands:\n"
+    "  normalize                      read and write unchanged otherwise\n"
+    "  shift MILLISECONDS             shift every leading time tag (negative: earlier)\n"
+    "  sort compressed|expanded       sort the timed lines by time\n"
+    "\n"
+    "Options:\n"
+    "  -o, --output OUT   write to OUT instead of standard output (one FILE)\n"
+    "  -i, --in-place     rewrite each FILE in place, atomically\n"
+    "  -h, --help         show this help\n"
+    "  -V, --version      show the version\n"
+    "\n"
+    "The editor's configuration is never read or written.\n";
+
+namespace {
+
+bool ParseNumber(const std::string& text, double& value) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  value = std::strtod(text.c_str(), &end);
+  return end == text.c_str() + text.size() && std::isfinite(value);
+}
+
+bool LooksLikeOption(const std::string& argument) {
+  double ignored;
+  return argument.size() > 1 && argument[0] == '-' && !ParseNumber(argument, ignored);
+}
+
+ZvlrcParseResult Failure(std::string error) {
+  ZvlrcParseResult result;
+  result.error = std::move(error);
+  return result;
+}
+
+}  // namespace
+
+ZvlrcParseResult ParseZvlrcArguments(const std::vector<std::string>& arguments) {
+  ZvlrcParseResult result;
+  ZvlrcCommand& command = result.command;
+  std::vector<std::string> words;
+  bool hasOutput = false;
+  bool optionsEnded = false;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (optionsEnded || !LooksLikeOption(argument)) {
+      words.push_back(argument);
+    } else if (argument == "--") {
+      optionsEnded = true;
+    } else if (argument == "-h" || argument == "--help") {
+      command.action = ZvlrcAction::Help;
+      result.ok = true;
+      return result;
+    } else if (argument == "-V" || argument == "--version") {
+      command.action = ZvlrcAction::Version;
+      result.ok = true;
+      return result;
+    } else if (argument == "-i" || argument == "--in-place") {
+      command.inPlace = true;
+    } else if (argument == "-o" || argument == "--output") {
+      if (i + 1 >= arguments.size() || arguments[i + 1].empty()) return Failure("option " + argument + " needs a file name");
+      command.outputPath = arguments[++i];
+      hasOutput = true;
+    } else {
+      return Failure("unknown option '" + argument + "'");
+    }
+  }
+
+  if (words.empty()) return Failure("no command given (try 'zvlrc --help')");
+  const std::string name = words[0];
+  std::size_t firstFile = 1;
+  if (name == "normalize") {
+    command.action = ZvlrcAction::Normalize;
+  } else if (name == "shift") {
+    command.action = ZvlrcAction::Shift;
+    if (words.size() < 2) return Failure("shift needs a number of milliseconds");
+    if (!ParseNumber(words[1], command.shiftMilliseconds)) return Failure("bad number of milliseconds '" + words[1] + "'");
+    firstFile = 2;
+  } else if (name == "sort") {
+    command.action = ZvlrcAction::Sort;
+    if (words.size() < 2) return Failure("sort needs 'compressed' or 'expanded'");
+    if (words[1] == "compressed") {
+      command.sortMode = 1;
+    } else if (words[1] == "expanded") {
+      command.sortMode = 2;
+    } else {
+      return Failure("unknown sort '" + words[1] + "' (use 'compressed' or 'expanded')");
+    }
+    firstFile = 2;
+  } else {
+    return Failure("unknown command '" + name + "' (try 'zvlrc --help')");
+  }
+
+  command.files.assign(words.begin() + static_cast<long>(firstFile), words.end());
+  if (command.files.empty()) return Failure("no lyric file given");
+  if (command.inPlace && hasOutput) return Failure("-i and -o cannot be used together");
+  if (!command.inPlace && command.files.size() > 1) return Failure("several files need -i");
+  result.ok = true;
+  return result;
+}
+
+}  // namespace zv

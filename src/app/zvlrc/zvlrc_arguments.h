@@ -1,0 +1,31 @@
+#pragma once
+// The command line of zvlrc, the batch tool that applies the editor's own lyric file handling.
+#include <string>
+#include <vector>
+
+namespace zv {
+
+enum class ZvlrcAction { Help, Version, Normalize, Shift, Sort };
+
+struct ZvlrcCommand {
+  ZvlrcAction action = ZvlrcAction::Help;
+  double shiftMilliseconds = 0.0;  // Shift
+  int sortMode = 0;                // Sort: 1 compressed, 2 expanded
+  std::string outputPath;          // -o; empty: standard output
+  bool inPlace = false;            // -i
+  std::vector<std::string> files;
+};
+
+struct ZvlrcParseResult {
+  bool ok = false;
+  std::string error;  // one line, when not ok
+  ZvlrcCommand command;
+};
+
+// Parses the arguments after the program name. Options may stand anywhere after the command;
+// "--" ends them. A number (also a negative one) is always a value, never an option.
+ZvlrcParseResult ParseZvlrcArguments(const std::vector<std::string>& arguments);
+
+extern const char kZvlrcUsage[];
+
+}  // namespace zv

@@ -1,0 +1,59 @@
+#include "app/zvlrc/zvlrc_arguments.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using zv::ParseZvlrcArguments;
+using zv::ZvlrcAction;
+
+TEST(ZvlrcArgumentsTest, ReadsCommandsValuesAndOptions) {
+  auto shift = ParseZvlrcArguments({"shift", "-500", "a.lrc"});
+  ASSERT_TRUE(shift.ok) << shift.error;
+  EXPECT_EQ(shift.command.action, ZvlrcAction::Shift);
+  EXPECT_EQ(shift.command.shiftMilliseconds, -500.0);
+  EXPECT_EQ(shift.command.files, std::vector<std::string>{"a.lrc"});
+  EXPECT_FALSE(shift.command.inPlace);
+  EXPECT_EQ(shift.command.outputPath, "");
+
+  auto sort = ParseZvlrcArguments({"-i", "sort", "expanded", "a.lrc", "--", "-b.lrc"});
+  ASSERT_TRUE(sort.ok) << sort.error;
+  EXPECT_EQ(sort.command.sortMode, 2);
+  EXPECT_TRUE(sort.command.inPlace);
+  EXPECT_EQ(sort.command.files, (std::vector<std::string>{"a.lrc", "-b.lrc"}));
+
+  auto normalize = ParseZvlrcArguments({"normalize", "a.lrc", "-o", "out.lrc"});
+  ASSERT_TRUE(normalize.ok) << normalize.error;
+  EXPECT_EQ(normalize.command.action, ZvlrcAction::Normalize);
+  EXPECT_EQ(normalize.command.outputPath, "out.lrc");
+
+  EXPECT_EQ(ParseZvlrcArguments({"sort", "compressed", "x"}).command.sortMode, 1);
+  EXPECT_EQ(ParseZvlrcArguments({"shift", "+12.5", "x"}).command.shiftMilliseconds, 12.5);
+  EXPECT_EQ(ParseZvlrcArguments({"normalize", "--help"}).command.action, ZvlrcAction::Help);
+  EXPECT_EQ(ParseZvlrcArguments({"--version"}).command.action, ZvlrcAction::Version);
+}
+
+TEST(ZvlrcArgumentsTest, RejectsWhatItCannotDo) {
+  const std::vector<std::vector<std::string>> bad = {
+      {},
+      {"frobnicate", "a.lrc"},
+      {"normalize"},
+      {"shift", "abc", "a.lrc"},
+      {"shift", "12ms", "a.lrc"},
+      {"shift", "inf", "a.lrc"},
+      {"shift"},
+      {"sort", "sideways", "a.lrc"},
+      {"normalize", "a.lrc", "b.lrc"},
+      {"normalize", "-i", "-o", "x", "a.lrc"},
+      {"normalize", "a.lrc", "-o"},
+      {"normalize", "-x", "a.lrc"},
+  };
+  for (const auto& arguments : bad) {
+    auto result = ParseZvlrcArguments(arguments);
+    EXPECT_FALSE(result.ok) << ::testing::PrintToString(arguments);
+    EXPECT_FALSE(result.error.empty());
+    EXPECT_EQ(result.error.find('\n'), std::string::npos);
+  }
+}
+
+}  // namespace
