@@ -5,8 +5,10 @@
 //
 // It reaches its surroundings only through interfaces: the editor text (LyricBuffer), the
 // media player (SongPlayer), the four metadata fields (HeaderFields), message boxes and file
-// dialogs (Prompter) and the stored settings (DocumentSettings, may be null: nothing is stored).
-// Every pointer is borrowed and must outlive the document.
+// dialogs (Prompter) and the stored settings (DocumentSettings). Every pointer is borrowed and
+// must outlive the document. Settings may be null: nothing is then read or stored. Player and
+// fields may be null: no song opens, no field shows anything. The prompter may be null only for
+// a document whose user calls nothing that asks (loading, writing, tag operations, sorting).
 #include <string>
 
 namespace zv {
@@ -62,8 +64,13 @@ class LyricDocument {
   void OpenSong();
   bool SetSong(const std::string& path);
   void OpenLyric();
+  // Reads the file through the reading filter into the editor; true when it could be read (a
+  // file that cannot be opened leaves the text as it was).
   bool LoadLyric(const std::string& path);
+  // Saves to the lyric path, or through the save dialog when there is none.
   SaveResult SaveLyric();
+  // Saves through the save dialog, proposing "artist-title.lrc". A write that fails is reported
+  // to the user by both.
   SaveResult SaveLyricAs();
   // Collects the header fields and writes header block and text to path; true when written.
   // Stores the editor value as the configured author in every case.
@@ -73,13 +80,16 @@ class LyricDocument {
 
   // The close path: in host mode the lyric is saved to its file without a question; otherwise a
   // modified text goes through the save dialog. True when the window may close: false only when
-  // a save that was started could not be written (the user has been told).
+  // modified text could not be written (the user has been told); a cancelled dialog closes.
   bool SaveBeforeClose(bool hostMode);
   // The question before an upload: a modified text may be saved first. The upload follows
   // whatever the answer.
   void QuerySaveBeforeUpload();
 
  private:
+  // Writes the lyric file; when that fails, tells the user.
+  SaveResult WriteOrTell(const std::string& path);
+
   SongPlayer* player_;
   HeaderFields* fields_;
   Prompter* prompter_;
