@@ -53,6 +53,16 @@ class DibTest : public ::testing::Test {
     return canvas;
   }
 
+  // A white canvas with the image drawn on it by dib.Draw(painter, args...).
+  template <typename Image, typename... Args>
+  static QImage DrawnOnCanvas(int width, int height, const Image& dib, Args... args) {
+    QImage canvas = Canvas(width, height);
+    QPainter painter(&canvas);
+    EXPECT_EQ(dib.Draw(painter, args...), 1);
+    painter.end();
+    return canvas;
+  }
+
   QTemporaryDir dir_;
   std::vector<std::string> messages_;
 };
@@ -104,33 +114,21 @@ TEST_F(DibTest, DrawModesLeaveTheKeyColourOut) {
   ASSERT_EQ(dib.LoadFromFile(WriteKeyedImage()), 1);
 
   // Opaque: stretched over the rectangle, the key colour drawn like any other.
-  QImage canvas = Canvas(8, 4);
-  {
-    QPainter painter(&canvas);
-    EXPECT_EQ(dib.Draw(painter, 0, 0, 8, 4, false, kMagentaKey, 0), 1);
-  }
+  QImage canvas = DrawnOnCanvas(8, 4, dib, 0, 0, 8, 4, false, kMagentaKey, 0);
   EXPECT_EQ(canvas.pixel(0, 0), kBlue);
   EXPECT_EQ(canvas.pixel(1, 1), kBlue);
   EXPECT_EQ(canvas.pixel(2, 0), kMagenta);
   EXPECT_EQ(canvas.pixel(7, 3), kGreen);
 
   // Mode 1: stretched, the key colour left out.
-  canvas = Canvas(8, 4);
-  {
-    QPainter painter(&canvas);
-    dib.Draw(painter, 0, 0, 8, 4, true, kMagentaKey, 1);
-  }
+  canvas = DrawnOnCanvas(8, 4, dib, 0, 0, 8, 4, true, kMagentaKey, 1);
   EXPECT_EQ(canvas.pixel(1, 1), kBlue);
   EXPECT_EQ(canvas.pixel(3, 0), kWhite);
   EXPECT_EQ(canvas.pixel(4, 1), kWhite);
   EXPECT_EQ(canvas.pixel(6, 0), kGreen);
 
   // Mode 0 into a larger rectangle: once, at its own size.
-  canvas = Canvas(10, 4);
-  {
-    QPainter painter(&canvas);
-    dib.Draw(painter, 1, 1, 9, 3, true, kMagentaKey, 0);
-  }
+  canvas = DrawnOnCanvas(10, 4, dib, 1, 1, 9, 3, true, kMagentaKey, 0);
   EXPECT_EQ(canvas.pixel(1, 1), kBlue);
   EXPECT_EQ(canvas.pixel(2, 1), kWhite);
   EXPECT_EQ(canvas.pixel(4, 2), kGreen);
@@ -138,11 +136,7 @@ TEST_F(DibTest, DrawModesLeaveTheKeyColourOut) {
   EXPECT_EQ(canvas.pixel(1, 3), kWhite);
 
   // Mode 2 over 2.5 image widths: two copies and a half, one image high.
-  canvas = Canvas(12, 4);
-  {
-    QPainter painter(&canvas);
-    dib.Draw(painter, 0, 0, 10, 4, true, kMagentaKey, 2);
-  }
+  canvas = DrawnOnCanvas(12, 4, dib, 0, 0, 10, 4, true, kMagentaKey, 2);
   for (int x : {0, 4, 8}) EXPECT_EQ(canvas.pixel(x, 0), kBlue) << x;
   for (int x : {1, 5, 9}) EXPECT_EQ(canvas.pixel(x, 0), kWhite) << x;
   for (int x : {3, 7, 9}) EXPECT_EQ(canvas.pixel(x, 1), kGreen) << x;
@@ -164,11 +158,7 @@ TEST_F(DibTest, OpaqueRegionAndSkinImageRectangle) {
   ASSERT_EQ(skin.Load(WriteKeyedImage()), 1);
   EXPECT_EQ(skin.FileName(), dir_.filePath("keyed.bmp").toStdString());
   skin.SetRect(2, 1, 10, 3);
-  QImage canvas = Canvas(12, 4);
-  {
-    QPainter painter(&canvas);
-    EXPECT_EQ(skin.Draw(painter, true, kMagentaKey, 1), 1);
-  }
+  QImage canvas = DrawnOnCanvas(12, 4, skin, true, kMagentaKey, 1);
   EXPECT_EQ(canvas.pixel(1, 1), kWhite);
   EXPECT_EQ(canvas.pixel(2, 1), kBlue);
   EXPECT_EQ(canvas.pixel(4, 1), kWhite);
