@@ -1,0 +1,53 @@
+#include "lyric/line_offsets.h"
+
+namespace zv {
+namespace {
+
+int LowBit(int i) { return i & -i; }
+
+}  // namespace
+
+long LineOffsets::Start(int line) const {
+  long sum = 0;
+  for (int i = line; i > 0; i -= LowBit(i)) sum += tree_[i];
+  return sum;
+}
+
+int LineOffsets::LineAt(long position) const {
+  int n = LineCount();
+  int step = 1;
+  while (step * 2 <= n) step *= 2;
+  int line = 0;
+  for (; step > 0; step /= 2) {
+    if (line + step <= n && tree_[line + step] <= position) {
+      line += step;
+      position -= tree_[line];
+    }
+  }
+  return line < n ? line : n - 1;
+}
+
+void LineOffsets::SetWeight(int line, long weight) {
+  long delta = weight - weights_[line];
+  weights_[line] = weight;
+  for (int i = line + 1; i <= LineCount(); i += LowBit(i)) tree_[i] += delta;
+}
+
+void LineOffsets::Splice(int first, int removed, const std::vector<long>& inserted) {
+  weights_.erase(weights_.begin() + first, weights_.begin() + first + removed);
+  weights_.insert(weights_.begin() + first, inserted.begin(), inserted.end());
+  RebuildFrom(first);
+}
+
+void LineOffsets::RebuildFrom(int first) {
+  // A node sums its own weight and its children i - 1, i - 2, i - 4, ... below its low bit;
+  // nodes before `first` cover only unchanged lines and stay as they are.
+  tree_.resize(weights_.size() + 1);
+  for (int i = first + 1; i <= LineCount(); ++i) {
+    long sum = weights_[i - 1];
+    for (int child = 1; child < LowBit(i); child *= 2) sum += tree_[i - child];
+    tree_[i] = sum;
+  }
+}
+
+}  // namespace zv

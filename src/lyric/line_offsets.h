@@ -1,0 +1,28 @@
+#pragma once
+// Where each line of a text starts, kept as a Fenwick tree over the line weights (length + 1
+// for the line break): the start of a line and the line of a position cost O(log n), a changed
+// line length O(log n), and inserting or removing lines costs only the lines after them.
+#include <vector>
+
+namespace zv {
+
+class LineOffsets {
+ public:
+  int LineCount() const { return static_cast<int>(weights_.size()); }
+  long Weight(int line) const { return weights_[line]; }
+  long Start(int line) const;  // sum of the weights of the lines before `line`
+  long Total() const { return Start(LineCount()); }
+  int LineAt(long position) const;  // the last line that starts at or before the position
+
+  void SetWeight(int line, long weight);
+  // Replaces `removed` lines from `first` on by lines of the given weights.
+  void Splice(int first, int removed, const std::vector<long>& inserted);
+
+ private:
+  void RebuildFrom(int first);
+
+  std::vector<long> weights_;
+  std::vector<long> tree_{0};  // 1-based: tree_[i] sums the weights of lines (i - lowbit(i), i]
+};
+
+}  // namespace zv

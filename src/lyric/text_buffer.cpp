@@ -1,0 +1,257 @@
+#include "lyric/text_buffer.h"
+
+#include <algorithm>
+
+#include "platform/codepage/codepage.h"
+#include "platform/file/atomic_file.h"
+
+namespace zv {
+namespace {
+
+// "\r\n" and "\n" become '\n'; a lone '\r' stays a character.
+std::u16string DecodeWithBreaks(const std::string& ansi) {
+  std::u16string text = AnsiToUtf16(ansi);
+  std::u16string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') continue;
+    out.push_back(text[i]);
+  }
+  return out;
+}
+
+std::string EncodeWithBreaks(const std::u16string& text) {
+  std::u16string out;
+  out.reserve(text.size() + text.size() / 16);
+  for (char16_t c : text) {
+    if (c == u'\n') out.push_back(u'\r');
+    out.push_back(c);
+  }
+  return Utf16ToAnsi(out);
+}
+
+std::vector<std::u16string> SplitAtBreaks(const std::u16string& text) {
+  std::vector<std::u16string> lines;
+  std::size_t from = 0;
+  for (;;) {
+    std::size_t at = text.find(u'\n', from);
+    lines.push_back(text.substr(from, at == std::u16string::npos ? std::u16string::npos : at - from));
+    if (at == std::u16string::npos) return lines;
+    from = at + 1;
+  }
+}
+
+std::vector<long> WeightsOf(const std::vector<std::u16string>& lines) {
+  std::vector<long> weights;
+  weights.reserve(lines.size());
+  for (const std::u16string& line : lines) weights.push_back(static_cast<long>(line.size()) + 1);
+  return weights;
+}
+
+int ReadFromFile(std::FILE* file, char* buffer, long count, long* transferred) {
+  *transferred = static_cast<long>(std::fread(buffer, 1, static_cast<std::size_t>(count), file));
+  return std::ferror(file) ? 1 : 0;
+}
+
+int WriteToFile(std::FILE* file, char* buffer, long count, long* transferred) {
+  *transferred = static_cast<long>(std::fwrite(buffer, 1, static_cast<std::size_t>(count), file));
+  return *transferred == count ? 0 : 1;
+}
+
+// Collects everything the producer supplies; false when it reports an error.
+bool ReadStream(std::FILE* file, const EditStreamCallback& producer, std::string& bytes) {
+  std::vector<char> buffer(kStreamRequestBytes);
+  for (;;) {
+    long count = 0;
+    if (producer(file, buffer.data(), kStreamRequestBytes, &count) != 0) return false;
+    if (count <= 0) return true;
+    bytes.append(buffer.data(), static_cast<std::size_t>(std::min(count, kStreamRequestBytes)));
+  }
+}
+
+}  // namespace
+
+TextBuffer::TextBuffer() : lines_(1) { offsets_.Splice(0, 0, {1}); }
+
+long TextBuffer::End() const { return offsets_.Total() - 1; }
+
+long TextBuffer::Clamp(long position) const { return position < 0 ? 0 : std::min(position, End()); }
+
+int TextBuffer::CaretLine() const { return offsets_.LineAt(caret_); }
+
+int TextBuffer::GetLineCount() const { return offsets_.LineCount(); }
+
+long TextBuffer::LineIndex(int line) const {
+  if (line < 0) line = CaretLine();
+  return line < GetLineCount() ? offsets_.Start(line) : -1;
+}
+
+long TextBuffer::LineLength(long position) const {
+  int line = position < 0 ? CaretLine() : offsets_.LineAt(Clamp(position));
+  return offsets_.Weight(line) - 1;
+}
+
+int TextBuffer::LineFromChar(long position) const {
+  return position < 0 ? CaretLine() : offsets_.LineAt(Clamp(position));
+}
+
+std::string TextBuffer::GetLine(int line) const {
+  return line >= 0 && line < GetLineCount() ? Utf16ToAnsi(lines_[line]) : std::string();
+}
+
+void TextBuffer::GetSel(long& start, long& end) const {
+  start = std::min(anchor_, caret_);
+  end = std::max(anchor_, caret_);
+}
+
+void TextBuffer::SetSel(long start, long end) {
+  anchor_ = Clamp(start);
+  caret_ = end == -1 ? End() : Clamp(end);
+}
+
+std::string TextBuffer::GetSelText() const {
+  long start, end;
+  GetSel(start, end);
+  return EncodeWithBreaks(Extract(start, end));
+}
+
+std::u16string TextBuffer::Extract(long start, long end) const {
+  std::u16string text;
+  int line = offsets_.LineAt(start);
+  long column = start - offsets_.Start(line);
+  long left = end - start;
+  while (left > 0) {
+    const std::u16string& current = lines_[line];
+    long take = std::min(left, static_cast<long>(current.size()) - column);
+    text.append(current, static_cast<std::size_t>(column), static_cast<std::size_t>(take));
+    left -= take;
+    if (left > 0) {
+      text.push_back(u'\n');
+      --left;
+      ++line;
+      column = 0;
+    }
+  }
+  return text;
+}
+
+void TextBuffer::Replace(long start, long end, const std::u16string& text) {
+  int first = offsets_.LineAt(start);
+  int last = offsets_.LineAt(end);
+  std::size_t startColumn = static_cast<std::size_t>(start - offsets_.Start(first));
+  std::size_t endColumn = static_cast<std::size_t>(end - offsets_.Start(last));
+  if (first == last && text.find(u'\n') == std::u16string::npos) {
+    lines_[first].replace(startColumn, endColumn - startColumn, text);
+    offsets_.SetWeight(first, static_cast<long>(lines_[first].size()) + 1);
+    return;
+  }
+  std::vector<std::u16string> pieces = SplitAtBreaks(text);
+  pieces.front().insert(0, lines_[first], 0, startColumn);
+  pieces.back().append(lines_[last], endColumn, std::u16string::npos);
+  std::vector<long> weights = WeightsOf(pieces);
+  lines_.erase(lines_.begin() + first + 1, lines_.begin() + last + 1);
+  lines_[first] = std::move(pieces.front());
+  lines_.insert(lines_.begin() + first + 1, std::make_move_iterator(pieces.begin() + 1),
+                std::make_move_iterator(pieces.end()));
+  offsets_.Splice(first, last - first + 1, weights);
+}
+
+void TextBuffer::ApplyEdit(long start, const std::u16string& removed, const std::u16string& inserted) {
+  Replace(start, start + static_cast<long>(removed.size()), inserted);
+  anchor_ = caret_ = start + static_cast<long>(inserted.size());
+  modified_ = true;
+}
+
+void TextBuffer::ReplaceSelection(const std::string& ansi, bool canUndo) {
+  long start, end;
+  GetSel(start, end);
+  TextEdit edit{start, Extract(start, end), DecodeWithBreaks(ansi)};
+  ApplyEdit(start, edit.removed, edit.inserted);
+  // A step that cannot be undone leaves the older steps pointing at text that has moved.
+  if (canUndo) {
+    history_.Record(std::move(edit));
+  } else {
+    history_.Clear();
+  }
+}
+
+long TextBuffer::GetTextLength() const { return End(); }
+
+void TextBuffer::HideSelection(bool hide) { selectionHidden_ = hide; }
+
+CharRange TextBuffer::GetExSel() const {
+  CharRange range;
+  GetSel(range.cpMin, range.cpMax);
+  return range;
+}
+
+void TextBuffer::SetExSel(const CharRange& range) { SetSel(range.cpMin, range.cpMax); }
+
+void TextBuffer::ScrollCaret() {}
+
+bool TextBuffer::GetModify() const { return modified_; }
+
+void TextBuffer::SetModify(bool modified) { modified_ = modified; }
+
+bool TextBuffer::CanUndo() const { return history_.CanUndo(); }
+
+bool TextBuffer::CanRedo() const { return history_.CanRedo(); }
+
+bool TextBuffer::Undo() {
+  if (!history_.CanUndo()) return false;
+  const TextEdit& edit = history_.TakeUndo();
+  ApplyEdit(edit.start, edit.inserted, edit.removed);
+  return true;
+}
+
+bool TextBuffer::Redo() {
+  if (!history_.CanRedo()) return false;
+  const TextEdit& edit = history_.TakeRedo();
+  ApplyEdit(edit.start, edit.removed, edit.inserted);
+  return true;
+}
+
+void TextBuffer::SetUndoLimit(int actions) { history_.SetLimit(actions); }
+
+void TextBuffer::SetWholeText(const std::string& ansi) {
+  lines_ = SplitAtBreaks(DecodeWithBreaks(ansi));
+  offsets_ = LineOffsets();
+  offsets_.Splice(0, 0, WeightsOf(lines_));
+  anchor_ = caret_ = 0;
+  modified_ = false;
+  history_.Clear();
+}
+
+void TextBuffer::LoadFromFile(const std::string& path, const EditStreamCallback& producer) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return;
+  std::string bytes;
+  bool complete = ReadStream(file, producer ? producer : EditStreamCallback(ReadFromFile), bytes);
+  std::fclose(file);
+  if (complete) SetWholeText(bytes);
+}
+
+int TextBuffer::StreamInText(const EditStreamCallback& producer) {
+  std::string bytes;
+  if (!ReadStream(nullptr, producer, bytes)) return 0;
+  SetWholeText(bytes);
+  return 1;
+}
+
+bool TextBuffer::SaveToFile(const std::string& path, const EditStreamCallback& consumer) {
+  AtomicFile target(path);
+  std::FILE* file = target.Open();
+  if (!file) return false;
+  EditStreamCallback write = consumer ? consumer : EditStreamCallback(WriteToFile);
+  std::string bytes = EncodeWithBreaks(Extract(0, End()));
+  for (std::size_t at = 0; at < bytes.size(); at += kStreamRequestBytes) {
+    long count = static_cast<long>(std::min<std::size_t>(kStreamRequestBytes, bytes.size() - at));
+    long written = 0;
+    if (write(file, bytes.data() + at, count, &written) != 0 || written != count) return false;
+  }
+  if (!target.Commit()) return false;
+  modified_ = false;
+  return true;
+}
+
+}  // namespace zv

@@ -1,0 +1,65 @@
+#pragma once
+// A LyricBuffer in plain C++: the lyric text without a window, for the core's own tests and
+// tools. Lines are kept apart, with a Fenwick tree of their starts, so an operation on one line
+// costs that line and O(log n), whatever the length of the text.
+#include <string>
+#include <vector>
+
+#include "lyric/edit_history.h"
+#include "lyric/line_offsets.h"
+#include "lyric/lyric_buffer.h"
+
+namespace zv {
+
+class TextBuffer : public LyricBuffer {
+ public:
+  TextBuffer();
+
+  int GetLineCount() const override;
+  long LineIndex(int line = -1) const override;
+  long LineLength(long position = -1) const override;
+  int LineFromChar(long position = -1) const override;
+  std::string GetLine(int line) const override;
+  void GetSel(long& start, long& end) const override;
+  void SetSel(long start, long end) override;
+  std::string GetSelText() const override;
+  void ReplaceSelection(const std::string& ansi, bool canUndo) override;
+  long GetTextLength() const override;
+  void HideSelection(bool hide) override;
+  CharRange GetExSel() const override;
+  void SetExSel(const CharRange& range) override;
+  void ScrollCaret() override;
+  bool GetModify() const override;
+  void SetModify(bool modified) override;
+
+  bool CanUndo() const override;
+  bool CanRedo() const override;
+  bool Undo() override;
+  bool Redo() override;
+  void SetUndoLimit(int actions) override;
+
+  void LoadFromFile(const std::string& path, const EditStreamCallback& producer = nullptr) override;
+  int StreamInText(const EditStreamCallback& producer) override;
+  bool SaveToFile(const std::string& path, const EditStreamCallback& consumer = nullptr) override;
+
+ private:
+  long End() const;
+  long Clamp(long position) const;
+  int CaretLine() const;
+  // Text of [start, end) with line breaks as '\n'.
+  std::u16string Extract(long start, long end) const;
+  // Replaces [start, end) by text with line breaks as '\n'; no history, no flags.
+  void Replace(long start, long end, const std::u16string& text);
+  void ApplyEdit(long start, const std::u16string& removed, const std::u16string& inserted);
+  void SetWholeText(const std::string& ansi);
+
+  std::vector<std::u16string> lines_;
+  LineOffsets offsets_;
+  long anchor_ = 0;
+  long caret_ = 0;
+  bool modified_ = false;
+  bool selectionHidden_ = false;
+  EditHistory history_;
+};
+
+}  // namespace zv
