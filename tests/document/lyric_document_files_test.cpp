@@ -1,0 +1,109 @@
+// Reading and writing lyric files through the document.
+#include "document/document_fixture.h"
+
+namespace zv::test {
+namespace {
+
+using LyricDocumentFilesTest = DocumentTest;
+
+TEST_F(LyricDocumentFilesTest, HeaderLinesGoToTheFieldsAndComeBackInFrontOnSave) {
+  std::string path = folder_.Write("a.lrc", "[ti:Song]\r\n[ar:Singer]\r\n[00:01.00]a\r\n");
+  fields_.ShowField(kEditorField, "old editor");
+  EXPECT_TRUE(document_.LoadLyric(path));
+  EXPECT_EQ(Text(), "[00:01.00]a\n");
+  EXPECT_FALSE(editor_.GetModify());
+  EXPECT_EQ(document_.LyricPath(), path);
+  EXPECT_EQ(fields_.FieldText(kTitleField), "Song");
+  EXPECT_EQ(fields_.FieldText(kArtistField), "Singer");
+  EXPECT_EQ(fields_.FieldText(kEditorField), "");  // no [by: line empties the field
+
+  fields_.ShowField(kAlbumField, "Album");
+  Type("[00:01.00]a\r\n[00:02.00]b");
+  EXPECT_EQ(document_.SaveLyric(), SaveResult::Saved);
+  EXPECT_EQ(ReadFile(path), "[ti:Song]\r\n[ar:Singer]\r\n[al:Album]\r\n[00:01.00]a\r\n[00:02.00]b");
+  EXPECT_FALSE(editor_.GetModify());
+  EXPECT_EQ(LoadDocumentSettings(configPath_).author, "");
+  EXPECT_NE(ReadFile(configPath_).find("Author="), std::string::npos);  // stored, although empty
+}
+
+TEST_F(LyricDocumentFilesTest, TheOffsetIsAppliedOnReadingAndNeverWritten) {
+  std::string path = folder_.Write("a.lrc", "[00:10.00]x\n[offset:500]\n[00:10.00]y\n[00:75.00]z\n");
+  document_.LoadLyric(path);
+  EXPECT_EQ(Text(), "[00:10.00]x\n[00:10.50]y\n[01:15.50]z\n");
+  fields_.ShowField(kEditorField, "me");
+  ASSERT_TRUE(document_.WriteLyric(path));
+  EXPECT_EQ(ReadFile(path), "[by:me]\r\n[00:10.00]x\r\n[00:10.50]y\r\n[01:15.50]z\r\n");
+  EXPECT_EQ(LoadDocumentSettings(configPath_).author, "me");
+}
+
+TEST_F(LyricDocumentFilesTest, AFileThatCannotBeOpenedLeavesTheTextButResetsPathAndFields) {
+  Type("kept");
+  fields_.ShowField(kTitleField, "old");
+  EXPECT_FALSE(document_.LoadLyric(folder_.Path("missing.lrc")));
+  EXPECT_EQ(Text(), "kept");
+  EXPECT_EQ(document_.LyricPath(), folder_.Path("missing.lrc"));
+  EXPECT_EQ(fields_.FieldText(kTitleField), "");
+}
+
+TEST_F(LyricDocumentFilesTest, AnEmptyTextStillGetsItsHeaderBlock) {
+  fields_.ShowField(kTitleField, "T");
+  fields_.ShowField(kEditorField, "E");
+  editor_.SetModify(true);
+  ASSERT_TRUE(document_.WriteLyric(folder_.Path("e.lrc")));
+  EXPECT_EQ(ReadFile(folder_.Path("e.lrc")), "[ti:T]\r\n[by:E]\r\n");
+  EXPECT_FALSE(editor_.GetModify());
+}
+
+TEST_F(LyricDocumentFilesTest, AFailedWriteKeepsTheModifiedFlagTellsTheUserAndStillStoresTheAuthor) {
+  std::string path = folder_.Path("busy.lrc");
+  std::filesystem::create_directory(path);  // a file cannot replace a folder
+  Type("text");
+  fields_.ShowField(kEditorField, "me");
+  EXPECT_FALSE(document_.WriteLyric(path));
+  EXPECT_TRUE(editor_.GetModify());
+  EXPECT_TRUE(std::filesystem::is_directory(path));
+  EXPECT_EQ(LoadDocumentSettings(configPath_).author, "me");
+
+  prompter_.pathAnswers.push_back(path);
+  prompter_.messageAnswers.push_back(MessageAnswer::Ok);
+  EXPECT_EQ(document_.SaveLyricAs(), SaveResult::WriteFailed);
+  ASSERT_EQ(prompter_.messages.size(), 1u);
+  EXPECT_NE(prompter_.messages[0].text.find(path), std::string::npos);
+  EXPECT_EQ(prompter_.messages[0].caption, kProductTitle);
+  EXPECT_EQ(prompter_.messages[0].buttons, MessageButtons::Ok);
+  EXPECT_EQ(document_.LyricPath(), path);  // the chosen path, although the write failed
+  EXPECT_TRUE(editor_.GetModify());
+}
+
+TEST_F(LyricDocumentFilesTest, SaveAsProposesArtistDashTitleAndAlwaysAsks) {
+  std::string path = folder_.Write("a.lrc", "[ar:Singer]\n[ti:Song]\nx\n");
+  document_.LoadLyric(path);
+  prompter_.pathAnswers.push_back(std::nullopt);
+  EXPECT_EQ(document_.SaveLyricAs(), SaveResult::Cancelled);
+  ASSERT_EQ(prompter_.dialogs.size(), 1u);
+  const FileDialogRequest& request = prompter_.dialogs[0].request;
+  EXPECT_TRUE(prompter_.dialogs[0].save);
+  EXPECT_EQ(request.initialName, "Singer-Song.lrc");
+  EXPECT_EQ(request.filter, "歌词文件 (*.lrc;*.txt)|*.lrc;*.txt||");
+  EXPECT_EQ(request.defaultExtension, ".lrc");
+  EXPECT_TRUE(request.overwritePrompt);
+  EXPECT_EQ(document_.LyricPath(), path);
+
+  fields_.ShowField(kArtistField, "");
+  fields_.ShowField(kTitleField, "");
+  prompter_.pathAnswers.push_back(folder_.Path("b.lrc"));
+  EXPECT_EQ(document_.SaveLyricAs(), SaveResult::Saved);
+  EXPECT_EQ(prompter_.dialogs[1].request.initialName, "-.lrc");
+  EXPECT_EQ(document_.LyricPath(), folder_.Path("b.lrc"));
+  EXPECT_EQ(ReadFile(folder_.Path("b.lrc")), "x\r\n");
+}
+
+TEST_F(LyricDocumentFilesTest, AnUntitledSaveGoesThroughTheDialog) {
+  Type("x");
+  prompter_.pathAnswers.push_back(folder_.Path("new.lrc"));
+  EXPECT_EQ(document_.SaveLyric(), SaveResult::Saved);
+  EXPECT_EQ(ReadFile(folder_.Path("new.lrc")), "x");
+}
+
+}  // namespace
+}  // namespace zv::test
