@@ -1,0 +1,126 @@
+#include "lyric/timestamp_editing.h"
+
+#include "lyric/time_tag.h"
+#include "platform/codepage/codepage.h"
+
+namespace zv {
+namespace {
+
+// The caret line: where it starts and its text. The length is taken of the caret line itself,
+// so a selection that starts on another line cannot mix two lines.
+struct CaretLine {
+  long start = 0;
+  long length = 0;
+  std::string text;
+};
+
+CaretLine ReadCaretLine(LyricBuffer& buffer) {
+  CaretLine line;
+  line.start = buffer.LineIndex(-1);
+  line.length = buffer.LineLength(line.start);
+  buffer.SetSel(line.start, line.start + line.length);
+  line.text = buffer.GetSelText();
+  return line;
+}
+
+// Length in characters (the buffer's positions) of the leading tag; a recognised tag may hold
+// double-byte characters, so its byte count is not its length.
+long LeadingTagCharacters(const std::string& lineText) {
+  std::size_t bytes = LeadingTimeTagLength(lineText);
+  return bytes == 0 ? 0 : static_cast<long>(AnsiToUtf16(lineText.substr(0, bytes)).size());
+}
+
+// Where a position stands after the `removed` characters from `at` on were taken out.
+long AfterRemoval(long position, long at, long removed) {
+  if (position < at) return position;
+  return position < at + removed ? at : position - removed;
+}
+
+void InsertTagAtCaretLine(LyricBuffer& buffer, PlaybackClock& clock, long start, long end, bool newLineAfterModify) {
+  std::string tag = FormatTimeTag(clock.CurrentPosition());
+  long lineStart = buffer.LineIndex(-1);
+  buffer.SetSel(lineStart, lineStart);
+  buffer.ReplaceSelection(tag, true);
+  long inserted = static_cast<long>(tag.size());
+  buffer.SetSel(start >= lineStart ? start + inserted : start, end >= lineStart ? end + inserted : end);
+  AdvanceCaretLine(buffer, newLineAfterModify);
+}
+
+}  // namespace
+
+void AddTimeTag(LyricBuffer& buffer, PlaybackClock& clock, bool newLineAfterModify) {
+  buffer.HideSelection(true);
+  long start, end;
+  buffer.GetSel(start, end);
+  InsertTagAtCaretLine(buffer, clock, start, end, newLineAfterModify);
+  buffer.HideSelection(false);
+}
+
+void ReplaceTimeTag(LyricBuffer& buffer, PlaybackClock& clock, bool newLineAfterModify) {
+  buffer.HideSelection(true);
+  long start, end;
+  buffer.GetSel(start, end);
+  CaretLine line = ReadCaretLine(buffer);
+  long tagLength = LeadingTagCharacters(line.text);
+  if (tagLength == 0) {
+    // The whole caret line is now the selection that the added tag keeps.
+    InsertTagAtCaretLine(buffer, clock, line.start, line.start + line.length, newLineAfterModify);
+  } else {
+    std::string tag = FormatTimeTag(clock.CurrentPosition());
+    buffer.SetSel(line.start, line.start + tagLength);
+    buffer.ReplaceSelection(tag, true);
+    buffer.SetSel(start, end);
+    AdvanceCaretLine(buffer, newLineAfterModify);
+  }
+  buffer.HideSelection(false);
+}
+
+void DeleteTimeTag(LyricBuffer& buffer, bool newLineAfterModify) {
+  buffer.HideSelection(true);
+  long start, end;
+  buffer.GetSel(start, end);
+  CaretLine line = ReadCaretLine(buffer);
+  long tagLength = LeadingTagCharacters(line.text);
+  if (tagLength == 0) {
+    buffer.SetSel(start, end);
+  } else {
+    buffer.SetSel(line.start, line.start + tagLength);
+    buffer.ReplaceSelection(std::string(), true);
+    buffer.SetSel(AfterRemoval(start, line.start, tagLength), AfterRemoval(end, line.start, tagLength));
+    AdvanceCaretLine(buffer, newLineAfterModify);
+  }
+  buffer.HideSelection(false);
+}
+
+void AdvanceCaretLine(LyricBuffer& buffer, bool newLineAfterModify) {
+  if (!newLineAfterModify) return;
+  int line = buffer.LineFromChar(-1);
+  if (line + 1 == buffer.GetLineCount()) {
+    long end = buffer.GetTextLength();
+    buffer.SetSel(end, end);
+    buffer.ReplaceSelection("\r\n", true);
+    return;
+  }
+  long p = buffer.LineIndex(-1);
+  buffer.SetSel(p, p);
+  p += buffer.LineLength(-1) + 1;
+  buffer.SetSel(p, p);
+}
+
+void ShiftAllTimeTags(LyricBuffer& buffer, double milliseconds) {
+  CharRange saved = buffer.GetExSel();
+  int lines = buffer.GetLineCount();
+  double delta = milliseconds / 1000.0;
+  buffer.HideSelection(true);
+  for (int i = 0; i < lines; ++i) {
+    long p = buffer.LineIndex(i);
+    buffer.SetSel(p, p + buffer.LineLength(p));
+    std::string text = buffer.GetSelText();
+    if (ShiftLineTags(text, delta)) buffer.ReplaceSelection(text, false);
+  }
+  buffer.HideSelection(false);
+  buffer.SetExSel(saved);
+  buffer.ScrollCaret();
+}
+
+}  // namespace zv
