@@ -1,0 +1,162 @@
+// COcx_player on libmpv with the untimed null output: real songs open, play to their end,
+// pause, seek and stop; files that cannot be played leave the control without media.
+#include "platform/player/ocx_player.h"
+
+#include <gtest/gtest.h>
+
+#include <QThread>
+
+#include <memory>
+#include <vector>
+
+#include "platform/player/player_test_support.h"
+
+namespace zv {
+namespace {
+
+using test::kSongSeconds;
+using test::SongPath;
+using test::WaitUntil;
+
+// A WMA song's first decoded frame stands at 0.092 s (the decoder's delay of two frames).
+constexpr double kFirstFrameSeconds = 0.1;
+
+class OcxPlayerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::EnsureApplication();
+    player = std::make_unique<COcx_player>(AudioOutput::kNullUntimed);
+    ASSERT_TRUE(player->IsCreated());
+    QObject::connect(player.get(), &COcx_player::OpenStateChange, [this](long s) { openEvents.push_back(s); });
+    QObject::connect(player.get(), &COcx_player::PlayStateChange, [this](long s) { playEvents.push_back(s); });
+  }
+
+  void Open(const std::string& path) {
+    player->put_URL(path);
+    ASSERT_TRUE(WaitUntil([&] { return !openEvents.empty(); })) << path;
+  }
+
+  // Waits until libmpv has settled on the position last put.
+  double SettledPosition() {
+    test::RunEventsFor(50);
+    return player->controls()->currentPosition();
+  }
+
+  std::unique_ptr<COcx_player> player;
+  std::vector<long> openEvents;
+  std::vector<long> playEvents;
+};
+
+TEST_F(OcxPlayerTest, OpensWithoutPlayingAndPlaysToTheEndThenStandsStoppedAtZero) {
+  for (const char* song : {"tone.mp3", "tone.wma"}) {
+    SCOPED_TRACE(song);
+    openEvents.clear();
+    playEvents.clear();
+    Open(SongPath(song));
+    EXPECT_EQ(openEvents, std::vector<long>{COcx_player::kMediaOpen});
+    EXPECT_EQ(player->playState(), COcx_player::kStopped);
+    EXPECT_NEAR(player->currentMedia()->duration(), kSongSeconds, 0.1);
+    EXPECT_NEAR(player->controls()->currentPosition(), 0.0, kFirstFrameSeconds);
+
+    player->controls()->play();
+    EXPECT_EQ(player->playState(), COcx_player::kPlaying);
+    ASSERT_TRUE(WaitUntil([&] { return player->playState() == COcx_player::kStopped; }));
+    EXPECT_EQ(playEvents, (std::vector<long>{COcx_player::kTransitioning, COcx_player::kStopped,
+                                             COcx_player::kPlaying, COcx_player::kStopped}));
+    EXPECT_NEAR(SettledPosition(), 0.0, kFirstFrameSeconds);
+    EXPECT_NEAR(player->currentMedia()->duration(), kSongSeconds, 0.1) << "the media stays loaded";
+  }
+}
+
+TEST_F(OcxPlayerTest, PositionPutIsReportedAtOnceAndStopReturnsToZero) {
+  Open(SongPath("tone.mp3"));
+  player->controls()->put_currentPosition(3.0);
+  EXPECT_EQ(player->controls()->currentPosition(), 3.0);
+  EXPECT_NEAR(SettledPosition(), 3.0, 0.03);
+
+  player->controls()->play();
+  player->controls()->pause();
+  EXPECT_EQ(player->playState(), COcx_player::kPaused);
+  const double paused = SettledPosition();
+  EXPECT_GT(paused, 2.99);
+  EXPECT_EQ(SettledPosition(), paused) << "a paused song does not move";
+
+  player->controls()->stop();
+  EXPECT_EQ(player->playState(), COcx_player::kStopped);
+  EXPECT_EQ(player->controls()->currentPosition(), 0.0);
+  EXPECT_NEAR(SettledPosition(), 0.0, 0.03);
+  player->controls()->pause();
+  EXPECT_EQ(player->playState(), COcx_player::kStopped) << "pause applies only while playing";
+  EXPECT_NEAR(player->currentMedia()->duration(), kSongSeconds, 0.1);
+}
+
+// The song reaches its end, and the user pauses before that end is drained: playing again
+// must start from 0 rather than stand at the end with a clock that never moves.
+TEST_F(OcxPlayerTest, PlayingAfterAnUndrainedEndStartsAgainFromZero) {
+  Open(SongPath("tone.mp3"));
+  player->controls()->play();
+  QThread::msleep(300);  // the untimed output reaches the end; nothing is drained
+  player->controls()->pause();
+  test::RunEventsFor(50);
+  EXPECT_EQ(player->playState(), COcx_player::kPaused);
+
+  player->controls()->play();
+  EXPECT_EQ(player->playState(), COcx_player::kPlaying);
+  EXPECT_LT(player->controls()->currentPosition(), 0.1);
+}
+
+TEST_F(OcxPlayerTest, FilesThatCannotBePlayedLeaveNoMedia) {
+  const std::string garbage = std::string(testing::TempDir()) + "/not_a_song.mp3";
+  std::FILE* file = std::fopen(garbage.c_str(), "wb");
+  ASSERT_NE(file, nullptr);
+  std::fputs("this is no song at all\n", file);
+  std::fclose(file);
+
+  for (const std::string& path : {garbage, std::string(testing::TempDir()) + "/missing.mp3", std::string()}) {
+    SCOPED_TRACE(path);
+    player->put_URL(path);
+    ASSERT_TRUE(WaitUntil([&] { return player->playState() == COcx_player::kUndefined; }));
+    test::RunEventsFor(50);
+    EXPECT_TRUE(openEvents.empty());
+    player->controls()->play();
+    player->controls()->put_currentPosition(2.0);
+    EXPECT_EQ(player->playState(), COcx_player::kUndefined);
+    EXPECT_EQ(player->controls()->currentPosition(), 0.0);
+    EXPECT_EQ(player->currentMedia()->duration(), 0.0);
+  }
+  Open(SongPath("tone.wma"));
+  EXPECT_EQ(player->playState(), COcx_player::kStopped);
+}
+
+TEST_F(OcxPlayerTest, OnlyTheLastUrlOpens) {
+  player->put_URL(SongPath("tone.mp3"));
+  player->put_URL(SongPath("missing.mp3"));
+  ASSERT_TRUE(WaitUntil([&] { return player->playState() == COcx_player::kUndefined; }));
+  test::RunEventsFor(100);
+  EXPECT_TRUE(openEvents.empty());
+
+  player->put_URL(SongPath("missing.mp3"));
+  Open(SongPath("tone.wma"));
+  test::RunEventsFor(100);
+  EXPECT_EQ(openEvents, std::vector<long>{COcx_player::kMediaOpen});
+  EXPECT_EQ(player->playState(), COcx_player::kStopped);
+}
+
+TEST_F(OcxPlayerTest, VolumeStartsAt50AndStaysWithin0To100) {
+  EXPECT_EQ(player->settings()->volume(), 50);
+  for (auto [put, expected] : {std::pair{30L, 30L}, {150L, 100L}, {-5L, 0L}, {100L, 100L}}) {
+    player->settings()->put_volume(put);
+    EXPECT_EQ(player->settings()->volume(), expected) << put;
+  }
+}
+
+TEST_F(OcxPlayerTest, DestroyedWhilePlayingWithEventsPending) {
+  Open(SongPath("tone.mp3"));
+  player->controls()->play();
+  QThread::msleep(20);  // events pile up undrained
+  player.reset();
+  test::RunEventsFor(50);
+}
+
+}  // namespace
+}  // namespace zv
