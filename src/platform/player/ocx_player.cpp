@@ -90,6 +90,7 @@ void COcx_player::SeekTo(double seconds) {
   if (!session_.SeekTo(seconds)) return;
   seekPending_ = true;
   seekTarget_ = seconds;
+  seekTime_ = std::chrono::steady_clock::now();
 }
 
 void COcx_player::Rewind() {
@@ -126,7 +127,9 @@ void IWMPControls::stop() {
 
 double IWMPControls::currentPosition() {
   if (!player_.HasMedia()) return 0.0;
-  if (player_.seekPending_) return player_.seekTarget_;
+  if (player_.seekPending_ && std::chrono::steady_clock::now() - player_.seekTime_ < COcx_player::kSeekSettle) {
+    return player_.seekTarget_;
+  }
   double seconds = 0.0;
   return player_.session_.GetDouble("time-pos", seconds) ? std::max(seconds, 0.0) : 0.0;
 }

@@ -15,6 +15,7 @@
 #include <QObject>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -31,8 +32,8 @@ class IWMPControls {
   void play();   // from the current position; a song that stands at its end starts again from 0
   void pause();  // only while playing
   void stop();   // keeps the media loaded and returns to position 0
-  // Seconds from the start; 0 without media. Read from libmpv at the moment of the call; a
-  // position just put is reported until libmpv has moved there.
+  // Seconds from the start; 0 without media. Read from libmpv at the moment of the call, except
+  // that a position just put is reported until libmpv has moved there (at most kSeekSettle).
   double currentPosition();
   void put_currentPosition(double seconds);
 
@@ -80,6 +81,9 @@ class COcx_player : public QObject {
   };
   // The value of `OpenStateChange` when the media has opened.
   static constexpr long kMediaOpen = 13;
+  // libmpv moves to a put position a moment later; until its report of the move is drained,
+  // and for no longer than this, the put position stands for the current one.
+  static constexpr std::chrono::milliseconds kSeekSettle{100};
 
   explicit COcx_player(AudioOutput output = AudioOutput::kDefault, QObject* parent = nullptr);
   ~COcx_player() override;
@@ -119,6 +123,7 @@ class COcx_player : public QObject {
   std::int64_t startedEntry_ = -1;  // entry whose loading libmpv reported last
   bool seekPending_ = false;        // a put position libmpv has not reached yet
   double seekTarget_ = 0.0;
+  std::chrono::steady_clock::time_point seekTime_;
   std::atomic<bool> drainQueued_{false};
 };
 
