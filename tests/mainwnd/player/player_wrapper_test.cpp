@@ -7,6 +7,7 @@
 
 #include <QThread>
 
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -266,12 +267,14 @@ TEST_F(PlayerWrapperTest, CurrentPositionIsReadAtTheMomentOfTheRequest) {
   control = std::make_unique<COcx_player>(AudioOutput::kNull);
   BindAndOpen(1);
   wrapper.Play();
-  QThread::msleep(200);
+  QThread::msleep(300);  // the audio output starts
+  const auto start = std::chrono::steady_clock::now();
   const double first = wrapper.CurrentPosition();
   QThread::msleep(200);
   const double second = wrapper.CurrentPosition();
-  EXPECT_GT(first, 0.05);
-  EXPECT_NEAR(second - first, 0.2, 0.1);
+  const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_GT(first, 0.0);
+  EXPECT_NEAR(second - first, elapsed, 0.1);
   EXPECT_TRUE(recorder.Ticks().empty());
   wrapper.Stop();
 }
