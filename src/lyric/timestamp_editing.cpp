@@ -6,28 +6,28 @@
 namespace zv {
 namespace {
 
-// The caret line: where it starts and its text. The length is taken of the caret line itself,
+// What replace and delete read before they change anything: the user's selection, the caret
+// line and the length of its leading tag. The line length is taken of the caret line itself,
 // so a selection that starts on another line cannot mix two lines.
-struct CaretLine {
+struct CaretLineTag {
   long start = 0;
-  long length = 0;
-  std::string text;
+  long end = 0;
+  long lineStart = 0;
+  long lineLength = 0;
+  long tagLength = 0;  // in characters (the buffer's positions); 0: no tag
 };
 
-CaretLine ReadCaretLine(LyricBuffer& buffer) {
-  CaretLine line;
-  line.start = buffer.LineIndex(-1);
-  line.length = buffer.LineLength(line.start);
-  buffer.SetSel(line.start, line.start + line.length);
-  line.text = buffer.GetSelText();
-  return line;
-}
-
-// Length in characters (the buffer's positions) of the leading tag; a recognised tag may hold
-// double-byte characters, so its byte count is not its length.
-long LeadingTagCharacters(const std::string& lineText) {
-  std::size_t bytes = LeadingTimeTagLength(lineText);
-  return bytes == 0 ? 0 : static_cast<long>(AnsiToUtf16(lineText.substr(0, bytes)).size());
+CaretLineTag ReadCaretLineTag(LyricBuffer& buffer) {
+  CaretLineTag read;
+  buffer.GetSel(read.start, read.end);
+  read.lineStart = buffer.LineIndex(-1);
+  read.lineLength = buffer.LineLength(read.lineStart);
+  buffer.SetSel(read.lineStart, read.lineStart + read.lineLength);
+  std::string text = buffer.GetSelText();
+  // A recognised tag may hold double-byte characters, so its byte count is not its length.
+  std::size_t bytes = LeadingTimeTagLength(text);
+  read.tagLength = bytes == 0 ? 0 : static_cast<long>(AnsiToUtf16(text.substr(0, bytes)).size());
+  return read;
 }
 
 // Where a position stands after the `removed` characters from `at` on were taken out.
@@ -58,18 +58,15 @@ void AddTimeTag(LyricBuffer& buffer, PlaybackClock& clock, bool newLineAfterModi
 
 void ReplaceTimeTag(LyricBuffer& buffer, PlaybackClock& clock, bool newLineAfterModify) {
   buffer.HideSelection(true);
-  long start, end;
-  buffer.GetSel(start, end);
-  CaretLine line = ReadCaretLine(buffer);
-  long tagLength = LeadingTagCharacters(line.text);
-  if (tagLength == 0) {
+  CaretLineTag read = ReadCaretLineTag(buffer);
+  if (read.tagLength == 0) {
     // The whole caret line is now the selection that the added tag keeps.
-    InsertTagAtCaretLine(buffer, clock, line.start, line.start + line.length, newLineAfterModify);
+    InsertTagAtCaretLine(buffer, clock, read.lineStart, read.lineStart + read.lineLength, newLineAfterModify);
   } else {
     std::string tag = FormatTimeTag(clock.CurrentPosition());
-    buffer.SetSel(line.start, line.start + tagLength);
+    buffer.SetSel(read.lineStart, read.lineStart + read.tagLength);
     buffer.ReplaceSelection(tag, true);
-    buffer.SetSel(start, end);
+    buffer.SetSel(read.start, read.end);
     AdvanceCaretLine(buffer, newLineAfterModify);
   }
   buffer.HideSelection(false);
@@ -77,16 +74,14 @@ void ReplaceTimeTag(LyricBuffer& buffer, PlaybackClock& clock, bool newLineAfter
 
 void DeleteTimeTag(LyricBuffer& buffer, bool newLineAfterModify) {
   buffer.HideSelection(true);
-  long start, end;
-  buffer.GetSel(start, end);
-  CaretLine line = ReadCaretLine(buffer);
-  long tagLength = LeadingTagCharacters(line.text);
-  if (tagLength == 0) {
-    buffer.SetSel(start, end);
+  CaretLineTag read = ReadCaretLineTag(buffer);
+  if (read.tagLength == 0) {
+    buffer.SetSel(read.start, read.end);
   } else {
-    buffer.SetSel(line.start, line.start + tagLength);
+    buffer.SetSel(read.lineStart, read.lineStart + read.tagLength);
     buffer.ReplaceSelection(std::string(), true);
-    buffer.SetSel(AfterRemoval(start, line.start, tagLength), AfterRemoval(end, line.start, tagLength));
+    buffer.SetSel(AfterRemoval(read.start, read.lineStart, read.tagLength),
+                  AfterRemoval(read.end, read.lineStart, read.tagLength));
     AdvanceCaretLine(buffer, newLineAfterModify);
   }
   buffer.HideSelection(false);
