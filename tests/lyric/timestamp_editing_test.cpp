@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "lyric/string_producer.h"
 #include "lyric/text_buffer.h"
 #include "platform/codepage/codepage.h"
 
@@ -30,12 +31,7 @@ class TimestampEditingTest : public ::testing::Test {
       ++position;
     }
     buffer_ = zv::TextBuffer();
-    buffer_.StreamInText([&text, done = false](std::FILE*, char* out, long, long* n) mutable {
-      *n = done ? 0 : static_cast<long>(text.size());
-      if (!done) std::copy(text.begin(), text.end(), out);
-      done = true;
-      return 0;
-    });
+    buffer_.StreamInText(zv::testing::StringProducer(text));
     buffer_.SetSel(start, end);
   }
 

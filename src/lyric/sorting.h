@@ -1,0 +1,43 @@
+#pragma once
+// Sorting the lyric by time: one record per tag of a line (or one for an untagged line), ordered
+// and written back either compressed (one line per text, all its tags in front) or expanded (one
+// line per tag).
+#include <string>
+#include <vector>
+
+#include "lyric/lyric_buffer.h"
+
+namespace zv {
+
+constexpr int NoTime = -10000;
+
+struct TimedLineRecord {
+  int line = 0;          // editor line it came from
+  std::string tag;       // the tag as written; empty for an untagged line; merged tags after a compressed sort
+  int time = NoTime;     // TimeTagToCentiseconds of the tag; NoTime when untagged
+  std::string text;      // the line after its leading tags, trailing CR and LF removed
+};
+
+using RecordList = std::vector<TimedLineRecord>;
+
+enum SortModes : int { kSortNone = 0, kSortCompressed = 1, kSortExpanded = 2 };
+
+// Appends the records of every line of the buffer. Lines are taken whole, however long.
+void SplitLines(const LyricBuffer& buffer, RecordList& list);
+
+// Orders timed records by time. An untagged record sorts as if it carried the latest time
+// among the timed records on the lines above it (before every timed record when there is
+// none); ties go by line, then by the order in the list. So untagged lines at the top stay at
+// the top, a trailing empty line stays last, and the order is total and deterministic.
+void SortRecords(RecordList& list);
+
+// Trims white space from both ends of every record's text and erases the records whose text is
+// then empty.
+void DropEmptyRecords(RecordList& list);
+
+// Mode 1 compressed, 2 expanded: rewrites the whole text sorted, with every record a line
+// ending in "\r\n", and clears the modified flag; `processList` receives the records written.
+// Any other mode only clears `processList`.
+void SortLyric(LyricBuffer& buffer, int mode, RecordList& processList);
+
+}  // namespace zv

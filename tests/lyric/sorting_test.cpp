@@ -1,0 +1,153 @@
+#include "lyric/sorting.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+
+#include "lyric/string_producer.h"
+#include "lyric/text_buffer.h"
+
+namespace {
+
+using zv::NoTime;
+using zv::RecordList;
+using zv::TimedLineRecord;
+
+class SortingTest : public ::testing::Test {
+ protected:
+  void Load(const std::string& text) { buffer_.StreamInText(zv::testing::StringProducer(text)); }
+  std::string Text() {
+    buffer_.SetSel(0, -1);
+    return buffer_.GetSelText();
+  }
+
+  zv::TextBuffer buffer_;
+  RecordList records_;
+};
+
+TEST_F(SortingTest, SortLyricCompressedAndExpanded) {
+  const struct {
+    int mode;
+    const char* before;
+    const char* after;
+  } cases[] = {
+      {1, "[00:30.00]A\r\n[00:10.00]A\r\n[00:20.00]B", "[00:10.00][00:30.00]A\r\n[00:20.00]B\r\n"},
+      {2, "[00:10.00][00:30.00]A\r\n[00:20.00]B", "[00:10.00]A\r\n[00:20.00]B\r\n[00:30.00]A\r\n"},
+      // Texts are compared exactly: no merge of "A " or "a" with "A".
+      {1, "[00:01.00]A\r\n[00:02.00]A \r\n[00:03.00]a\r\n[00:04.00]A",
+       "[00:01.00][00:04.00]A\r\n[00:02.00]A \r\n[00:03.00]a\r\n"},
+      // A loose tag keeps its form and is ordered by its value (1,700).
+      {2, "[00:17.50]x\r\n[00:12.500]y\r\n[00:16.00]z", "[00:16.00]z\r\n[00:12.500]y\r\n[00:17.50]x\r\n"},
+      // Untagged lines at the top stay there; a trailing empty line stays last; untagged lines
+      // are never merged.
+      {1, "title\r\n\r\n[00:05.00]b\r\n[00:01.00]a\r\nplain\r\nplain\r\n",
+       "title\r\n\r\n[00:01.00]a\r\n[00:05.00]b\r\nplain\r\nplain\r\n\r\n"},
+      {2, "[00:05.00]b\r\n[00:01.00]a\r\n", "[00:01.00]a\r\n[00:05.00]b\r\n\r\n"},
+  };
+  for (const auto& c : cases) {
+    Load(c.before);
+    buffer_.SetModify(true);
+    zv::SortLyric(buffer_, c.mode, records_);
+    EXPECT_EQ(Text(), c.after) << c.before;
+    EXPECT_FALSE(buffer_.GetModify());
+  }
+}
+
+TEST_F(SortingTest, OtherModesLeaveTheTextAndClearTheList) {
+  for (int mode : {0, 3, -1}) {
+    Load("[00:05.00]b\r\n[00:01.00]a");
+    buffer_.SetModify(true);
+    records_.assign(2, TimedLineRecord{});
+    zv::SortLyric(buffer_, mode, records_);
+    EXPECT_TRUE(records_.empty());
+    EXPECT_EQ(Text(), "[00:05.00]b\r\n[00:01.00]a");
+    EXPECT_TRUE(buffer_.GetModify());
+  }
+}
+
+TEST_F(SortingTest, SplitLinesMakesOneRecordPerTag) {
+  Load("[00:01.00][00:02.500]a b\r\n[ti:x]\r\n\r\nla [00:01.00]\r\nend\r");
+  zv::SplitLines(buffer_, records_);
+  const TimedLineRecord expected[] = {
+      {0, "[00:01.00]", 100, "a b"}, {0, "[00:02.500]", 700, "a b"}, {1, "", NoTime, "[ti:x]"},
+      {2, "", NoTime, ""},           {3, "", NoTime, "la [00:01.00]"}, {4, "", NoTime, "end"},
+  };
+  ASSERT_EQ(records_.size(), std::size(expected));
+  for (std::size_t i = 0; i < records_.size(); ++i) {
+    EXPECT_EQ(records_[i].line, expected[i].line) << i;
+    EXPECT_EQ(records_[i].tag, expected[i].tag) << i;
+    EXPECT_EQ(records_[i].time, expected[i].time) << i;
+    EXPECT_EQ(records_[i].text, expected[i].text) << i;
+  }
+}
+
+TEST_F(SortingTest, LinesLongerThanARequestAreSortedWhole) {
+  const std::string longText(3 * zv::kStreamRequestBytes + 5, 'x');
+  Load("[00:09.00]" + longText + "\r\n[00:01.00]" + std::string(2100, 'y') + "\r\n[00:05.00]z");
+  zv::SortLyric(buffer_, 2, records_);
+  EXPECT_EQ(Text(), "[00:01.00]" + std::string(2100, 'y') + "\r\n[00:05.00]z\r\n[00:09.00]" + longText + "\r\n");
+}
+
+TEST(DropEmptyRecords, TrimsTextsAndDropsTheEmptyOnes) {
+  RecordList list = {{0, "", NoTime, "  "}, {1, "[00:01.00]", 100, " a\t"}, {2, "", NoTime, ""}, {3, "", NoTime, "b"}};
+  zv::DropEmptyRecords(list);
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0].text, "a");
+  EXPECT_EQ(list[1].text, "b");
+}
+
+// The plain record order (timed records by time, any pair with an untagged one by line) has
+// cycles when untagged lines stand between tagged lines whose times fall. Wherever a pair is
+// ordered by it and lies on no cycle, the sort must keep that pair's order.
+TEST(SortRecords, AgreesWithThePlainOrderWhereverItHasNoCycle) {
+  std::mt19937 random(42);
+  for (int round = 0; round < 3000; ++round) {
+    RecordList list;
+    int lines = 1 + static_cast<int>(random() % 7);
+    for (int line = 0; line < lines; ++line) {
+      int tags = static_cast<int>(random() % 3);
+      if (tags == 0) list.push_back({line, "", NoTime, std::to_string(list.size())});
+      for (int t = 0; t < tags; ++t) {
+        int time = static_cast<int>(random() % 6) - 1;
+        list.push_back({line, "[t]", time, std::to_string(list.size())});
+      }
+    }
+    const std::size_t n = list.size();
+    auto less = [&list](std::size_t a, std::size_t b) {
+      bool timed = !list[a].tag.empty() && !list[b].tag.empty();
+      return timed ? list[a].time < list[b].time : list[a].line < list[b].line;
+    };
+    std::vector<std::vector<bool>> reach(n, std::vector<bool>(n));
+    for (std::size_t a = 0; a < n; ++a)
+      for (std::size_t b = 0; b < n; ++b) reach[a][b] = less(a, b);
+    for (std::size_t k = 0; k < n; ++k)
+      for (std::size_t a = 0; a < n; ++a)
+        for (std::size_t b = 0; b < n; ++b) reach[a][b] = reach[a][b] || (reach[a][k] && reach[k][b]);
+
+    RecordList sorted = list;
+    zv::SortRecords(sorted);
+    ASSERT_EQ(sorted.size(), n);
+    std::vector<std::size_t> position(n);
+    std::set<std::size_t> seen;
+    for (std::size_t p = 0; p < n; ++p) {
+      std::size_t id = std::stoul(sorted[p].text);
+      position[id] = p;
+      seen.insert(id);
+    }
+    ASSERT_EQ(seen.size(), n) << "every record exactly once";
+    for (std::size_t a = 0; a < n; ++a) {
+      for (std::size_t b = 0; b < n; ++b) {
+        if (less(a, b) && !reach[b][a]) {
+          ASSERT_LT(position[a], position[b]) << "round " << round;
+        }
+      }
+    }
+
+    RecordList again = list;
+    zv::SortRecords(again);
+    for (std::size_t p = 0; p < n; ++p) ASSERT_EQ(again[p].text, sorted[p].text) << "deterministic";
+  }
+}
+
+}  // namespace
