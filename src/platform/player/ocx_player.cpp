@@ -130,8 +130,13 @@ double IWMPControls::currentPosition() {
   if (player_.seekPending_ && std::chrono::steady_clock::now() - player_.seekTime_ < COcx_player::kSeekSettle) {
     return player_.seekTarget_;
   }
+  // "audio-pts" is worked out from the audio output's clock at the moment of the call;
+  // "time-pos" only moves when the playback loop runs (in steps of about 40 ms), so it stands
+  // in only where there is no audio position, as during a seek.
   double seconds = 0.0;
-  return player_.session_.GetDouble("time-pos", seconds) ? std::max(seconds, 0.0) : 0.0;
+  MpvSession& session = player_.session_;
+  if (!session.GetDouble("audio-pts", seconds) && !session.GetDouble("time-pos", seconds)) return 0.0;
+  return std::max(seconds, 0.0);
 }
 
 void IWMPControls::put_currentPosition(double seconds) {

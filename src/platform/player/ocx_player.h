@@ -32,8 +32,9 @@ class IWMPControls {
   void play();   // from the current position; a song that stands at its end starts again from 0
   void pause();  // only while playing
   void stop();   // keeps the media loaded and returns to position 0
-  // Seconds from the start; 0 without media. Read from libmpv at the moment of the call, except
-  // that a position just put is reported until libmpv has moved there (at most kSeekSettle).
+  // Seconds from the start; 0 without media. Read from libmpv's audio clock at the moment of
+  // the call, except that a position just put is reported until libmpv has moved there (at
+  // most kSeekSettle).
   double currentPosition();
   void put_currentPosition(double seconds);
 
