@@ -1,0 +1,22 @@
+#pragma once
+// The text of the editor's QTextDocument and how it maps to the ANSI bytes of the LyricBuffer
+// interface, one UTF-16 unit per position either way.
+//
+// The document holds each line as a block and a line break as the block separator U+2029.
+// A few characters cannot stay inside a block as they are: QTextCursor turns "\r", U+2029,
+// U+FDD0 and U+FDD1 into block breaks and U+2028 breaks the line on screen. The document keeps
+// them as lone low surrogates U+DC0D, U+DC29, U+DC50, U+DC51 and U+DC28, which the code page
+// never produces (its byte escapes are U+DC80-U+DCFF), and they map back on the way out. NUL,
+// every other lone surrogate and the rest of the BMP stay as they are.
+#include <QString>
+
+#include <string>
+
+namespace zv {
+
+// "\r\n" and "\n" become line breaks; a lone "\r" stays a character of its line.
+QString AnsiToDocumentText(const std::string& ansi);
+// Line breaks become "\r\n".
+std::string DocumentTextToAnsi(QStringView text);
+
+}  // namespace zv

@@ -1,0 +1,277 @@
+#include "editor/syntax_rich_edit_ctrl.h"
+
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QTextBlock>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "editor/document_text.h"
+#include "editor/edit_stream.h"
+#include "editor/editor_font.h"
+#include "platform/file/atomic_file.h"
+
+namespace zv {
+namespace {
+
+// The keys that become WM_EDITOR_COMMAND codes: Ctrl+letter (without Alt) and function keys
+// (without Alt); the key is processed as usual afterwards.
+struct ShortcutKey {
+  int key;
+  bool withControl;
+  int code;
+};
+constexpr ShortcutKey kShortcutKeys[] = {
+    {Qt::Key_F, true, 0},   {Qt::Key_H, true, 1},   {Qt::Key_O, true, 2},   {Qt::Key_S, true, 3},
+    {Qt::Key_P, true, 4},   {Qt::Key_F5, false, 5}, {Qt::Key_F7, false, 6}, {Qt::Key_F8, false, 7},
+    {Qt::Key_F9, false, 8}, {Qt::Key_F10, false, 9}, {Qt::Key_F11, false, 10},
+};
+
+int ShortcutCode(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers modifiers = event.modifiers();
+  if (modifiers & Qt::AltModifier) return -1;
+  for (const ShortcutKey& shortcut : kShortcutKeys) {
+    if (event.key() == shortcut.key && (!shortcut.withControl || (modifiers & Qt::ControlModifier))) return shortcut.code;
+  }
+  return -1;
+}
+
+EditHistory::Source SourceOfKey(const QKeyEvent& event) {
+  if (event.key() == Qt::Key_Backspace) return EditHistory::Source::Backspace;
+  if (event.key() == Qt::Key_Delete) return EditHistory::Source::Delete;
+  if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) return EditHistory::Source::TypedText;
+  const QString text = event.text();
+  if (!text.isEmpty() && (text[0].isPrint() || text[0] == u'\t')) return EditHistory::Source::TypedText;
+  return EditHistory::Source::Command;
+}
+
+}  // namespace
+
+CSyntaxRichEditCtrl::CSyntaxRichEditCtrl(QWidget* parent)
+    : QPlainTextEdit(parent), face_(ResolveFace(QString::fromStdString(colorizer_.Style(kPlainStyle).face))),
+      colorer_(document(), colorizer_, face_) {
+  setLineWrapMode(QPlainTextEdit::NoWrap);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setFrameShape(QFrame::NoFrame);
+  // The owner shows its own context menu; QPlainTextEdit's would bypass the undo history.
+  setContextMenuPolicy(Qt::CustomContextMenu);
+  QFont font(face_);
+  font.setPointSizeF(colorizer_.Style(kPlainStyle).size);
+  setFont(font);
+  document()->setUndoRedoEnabled(false);
+  connect(document(), &QTextDocument::contentsChange, this, &CSyntaxRichEditCtrl::OnContentsChange);
+  connect(this, &QPlainTextEdit::textChanged, this, &CSyntaxRichEditCtrl::ensureCursorVisible);
+  shownPalette_ = palette();
+}
+
+CSyntaxRichEditCtrl::~CSyntaxRichEditCtrl() {
+  disconnect(document(), &QTextDocument::contentsChange, this, &CSyntaxRichEditCtrl::OnContentsChange);
+}
+
+void CSyntaxRichEditCtrl::OnContentsChange(int position, int removed, int added) {
+  TextEdit edit = mirror_.Update(*document(), position, removed, added);
+  if (edit.removed == edit.added) return;
+  if (recording_) history_.Record(edit, source_);
+  document()->setModified(true);
+  colorer_.OnContentsChange(edit.position, static_cast<int>(edit.added.size()));
+}
+
+void CSyntaxRichEditCtrl::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Undo)) {
+    Undo();
+    return;
+  }
+  if (event->matches(QKeySequence::Redo)) {
+    Redo();
+    return;
+  }
+  const int code = ShortcutCode(*event);
+  if (code >= 0) PostMessage(owner_, WM_EDITOR_COMMAND, reinterpret_cast<WPARAM>(this), code);
+  source_ = SourceOfKey(*event);
+  QPlainTextEdit::keyPressEvent(event);
+  source_ = EditHistory::Source::Command;
+  // A posted key is the owner's; it must not travel on to the parent as well.
+  if (code >= 0) event->accept();
+}
+
+int CSyntaxRichEditCtrl::GetLineCount() const { return document()->blockCount(); }
+
+int CSyntaxRichEditCtrl::CaretLine() const { return textCursor().blockNumber(); }
+
+QTextCursor CSyntaxRichEditCtrl::CursorAt(long position) const {
+  QTextCursor cursor(document());
+  cursor.setPosition(static_cast<int>(std::clamp(position, 0L, GetTextLength())));
+  return cursor;
+}
+
+long CSyntaxRichEditCtrl::LineIndex(int line) const {
+  if (line == -1) line = CaretLine();
+  QTextBlock block = document()->findBlockByNumber(line);
+  return block.isValid() ? block.position() : -1;
+}
+
+long CSyntaxRichEditCtrl::LineLength(long position) const {
+  if (position != -1) return CursorAt(position).block().length() - 1;
+  // Rich-edit rule for -1: the characters outside the selection on the lines it touches, which
+  // for a caret is the length of its line.
+  const QTextCursor cursor = textCursor();
+  const QTextBlock first = document()->findBlock(cursor.selectionStart());
+  const QTextBlock last = document()->findBlock(cursor.selectionEnd());
+  return (cursor.selectionStart() - first.position()) + (last.position() + last.length() - 1 - cursor.selectionEnd());
+}
+
+int CSyntaxRichEditCtrl::LineFromChar(long position) const {
+  if (position == -1) return CaretLine();
+  return CursorAt(position).blockNumber();
+}
+
+std::string CSyntaxRichEditCtrl::GetLine(int line) const {
+  QTextBlock block = document()->findBlockByNumber(line);
+  return block.isValid() ? DocumentTextToAnsi(block.text()) : std::string();
+}
+
+void CSyntaxRichEditCtrl::GetSel(long& start, long& end) const {
+  const QTextCursor cursor = textCursor();
+  start = cursor.selectionStart();
+  end = cursor.selectionEnd();
+}
+
+void CSyntaxRichEditCtrl::SetSel(long start, long end) {
+  QTextCursor cursor = textCursor();
+  if (start == -1) {
+    cursor.clearSelection();
+  } else {
+    const long length = GetTextLength();
+    cursor.setPosition(static_cast<int>(std::clamp(start, 0L, length)));
+    cursor.setPosition(static_cast<int>(end < 0 ? length : std::min(end, length)), QTextCursor::KeepAnchor);
+  }
+  setTextCursor(cursor);
+}
+
+std::string CSyntaxRichEditCtrl::GetSelText() const {
+  const QTextCursor cursor = textCursor();
+  return DocumentTextToAnsi(QStringView(mirror_.Text()).mid(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()));
+}
+
+void CSyntaxRichEditCtrl::ReplaceSelection(const std::string& ansi, bool canUndo) {
+  QTextCursor cursor = textCursor();
+  recording_ = canUndo;
+  cursor.insertText(AnsiToDocumentText(ansi));
+  recording_ = true;
+  // The history cannot undo across a change it does not know.
+  if (!canUndo) history_.Clear();
+  setTextCursor(cursor);
+  document()->setModified(true);
+}
+
+long CSyntaxRichEditCtrl::GetTextLength() const { return document()->characterCount() - 1; }
+
+void CSyntaxRichEditCtrl::HideSelection(bool hide) {
+  if (!hide) {
+    setPalette(shownPalette_);
+    return;
+  }
+  shownPalette_ = palette();
+  QPalette hidden = shownPalette_;
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    hidden.setBrush(group, QPalette::Highlight, hidden.brush(group, QPalette::Base));
+    hidden.setBrush(group, QPalette::HighlightedText, hidden.brush(group, QPalette::Text));
+  }
+  setPalette(hidden);
+}
+
+CharRange CSyntaxRichEditCtrl::GetExSel() const {
+  CharRange range;
+  GetSel(range.cpMin, range.cpMax);
+  return range;
+}
+
+void CSyntaxRichEditCtrl::SetExSel(const CharRange& range) { SetSel(range.cpMin, range.cpMax); }
+
+void CSyntaxRichEditCtrl::ScrollCaret() { ensureCursorVisible(); }
+
+bool CSyntaxRichEditCtrl::GetModify() const { return document()->isModified(); }
+
+void CSyntaxRichEditCtrl::SetModify(bool modified) { document()->setModified(modified); }
+
+bool CSyntaxRichEditCtrl::CanUndo() const { return history_.CanUndo(); }
+
+bool CSyntaxRichEditCtrl::CanRedo() const { return history_.CanRedo(); }
+
+bool CSyntaxRichEditCtrl::Undo() {
+  std::optional<TextEdit> edit = history_.TakeUndo();
+  if (!edit) return false;
+  ReplaceWithoutRecording(edit->position, static_cast<int>(edit->added.size()), edit->removed);
+  return true;
+}
+
+bool CSyntaxRichEditCtrl::Redo() {
+  std::optional<TextEdit> edit = history_.TakeRedo();
+  if (!edit) return false;
+  ReplaceWithoutRecording(edit->position, static_cast<int>(edit->removed.size()), edit->added);
+  return true;
+}
+
+void CSyntaxRichEditCtrl::SetUndoLimit(int actions) { history_.SetLimit(actions); }
+
+void CSyntaxRichEditCtrl::ReplaceWithoutRecording(int position, int length, const QString& text) {
+  QTextCursor cursor(document());
+  cursor.setPosition(position);
+  cursor.setPosition(position + length, QTextCursor::KeepAnchor);
+  recording_ = false;
+  cursor.insertText(text);
+  recording_ = true;
+  setTextCursor(cursor);
+}
+
+void CSyntaxRichEditCtrl::ReplaceAllText(const QString& text) {
+  setUpdatesEnabled(false);
+  QTextCursor cursor(document());
+  cursor.select(QTextCursor::Document);
+  recording_ = false;
+  cursor.insertText(text);
+  recording_ = true;
+  history_.Clear();
+  setTextCursor(QTextCursor(document()));
+  SetModify(false);
+  setUpdatesEnabled(true);
+  viewport()->update();
+}
+
+void CSyntaxRichEditCtrl::LoadFromFile(const std::string& path, const EditStreamCallback& producer) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return;
+  std::string bytes;
+  bool read = ReadThroughProducer(producer ? producer : EditStreamCallback(DefaultProducer), file, bytes);
+  std::fclose(file);
+  if (read) ReplaceAllText(AnsiToDocumentText(bytes));
+}
+
+int CSyntaxRichEditCtrl::StreamInText(const EditStreamCallback& producer) {
+  std::string bytes;
+  if (!producer || !ReadThroughProducer(producer, nullptr, bytes)) return 0;
+  ReplaceAllText(AnsiToDocumentText(bytes));
+  return 1;
+}
+
+bool CSyntaxRichEditCtrl::SaveToFile(const std::string& path, const EditStreamCallback& consumer) {
+  AtomicFile target(path);
+  std::FILE* file = target.Open();
+  if (!file) return false;
+  if (!WriteThroughConsumer(consumer ? consumer : EditStreamCallback(DefaultConsumer), file, DocumentTextToAnsi(mirror_.Text()))) {
+    return false;
+  }
+  if (!target.Commit()) return false;
+  SetModify(false);
+  return true;
+}
+
+void CSyntaxRichEditCtrl::ColorizeAll() { colorer_.ColorizeAll(); }
+
+long CSyntaxRichEditCtrl::FindTextEx(unsigned flags, FindTextExRecord& find) const {
+  return FindInText(mirror_.Text(), flags, AnsiToDocumentText(find.text), find);
+}
+
+}  // namespace zv

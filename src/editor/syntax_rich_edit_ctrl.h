@@ -1,0 +1,96 @@
+#pragma once
+// The lyric editor pane: a plain-text editor without line wrapping that colours its text (time
+// tags, header tags, keywords, web addresses), turns the timing keys into WM_EDITOR_COMMAND
+// messages for its owner, streams its text in and out as ANSI bytes, keeps its own undo
+// history with a limit, and offers the line and selection operations of LyricBuffer.
+#include <QPlainTextEdit>
+
+#include "editor/colorizer/syntax_colorizer.h"
+#include "editor/edit_history.h"
+#include "editor/find_text.h"
+#include "editor/layout_colorer.h"
+#include "editor/text_mirror.h"
+#include "lyric/lyric_buffer.h"
+#include "platform/messages/messages.h"
+
+namespace zv {
+
+class CSyntaxRichEditCtrl : public QPlainTextEdit, public LyricBuffer {
+  Q_OBJECT
+
+ public:
+  explicit CSyntaxRichEditCtrl(QWidget* parent = nullptr);
+  ~CSyntaxRichEditCtrl() override;
+
+  // Receives WM_EDITOR_COMMAND (wParam: this control, lParam: the shortcut code), posted.
+  void SetOwner(MessageTarget* owner) { owner_ = owner; }
+
+  // LyricBuffer.
+  int GetLineCount() const override;
+  long LineIndex(int line = -1) const override;
+  long LineLength(long position = -1) const override;
+  int LineFromChar(long position = -1) const override;
+  std::string GetLine(int line) const override;
+  void GetSel(long& start, long& end) const override;
+  void SetSel(long start, long end) override;
+  std::string GetSelText() const override;
+  void ReplaceSelection(const std::string& ansi, bool canUndo) override;
+  long GetTextLength() const override;
+  void HideSelection(bool hide) override;
+  CharRange GetExSel() const override;
+  void SetExSel(const CharRange& range) override;
+  void ScrollCaret() override;
+  bool GetModify() const override;
+  void SetModify(bool modified) override;
+  bool CanUndo() const override;
+  bool CanRedo() const override;
+  bool Undo() override;
+  bool Redo() override;
+  void SetUndoLimit(int actions) override;
+  void LoadFromFile(const std::string& path, const EditStreamCallback& producer = nullptr) override;
+  int StreamInText(const EditStreamCallback& producer) override;
+  bool SaveToFile(const std::string& path, const EditStreamCallback& consumer = nullptr) override;
+
+  // One full colouring pass (changes colour only what they touch, with the same result).
+  void ColorizeAll();
+  // EM_FINDTEXTEX: the start of the found range (also set in find.chrgText), or -1.
+  long FindTextEx(unsigned flags, FindTextExRecord& find) const;
+
+  // The owner's editing commands.
+  void Cut() { cut(); }
+  void Copy() const { const_cast<CSyntaxRichEditCtrl*>(this)->copy(); }
+  void Paste() { paste(); }
+  void SelectAll() { SetSel(0, -1); }
+  bool CanPaste() const { return canPaste(); }
+
+  // The face the text is shown in: "Courier New", or an installed monospace face with CJK
+  // glyphs when that is missing.
+  const QString& Face() const { return face_; }
+  const LayoutColorer& Colorer() const { return colorer_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void OnContentsChange(int position, int removed, int added);
+  // Replaces the whole text as a load does: no undo step, history cleared, caret at the start,
+  // modified flag cleared, drawn once at the end.
+  void ReplaceAllText(const QString& text);
+  // Puts `text` in place of [position, position + length) without recording it, caret after it.
+  void ReplaceWithoutRecording(int position, int length, const QString& text);
+  int CaretLine() const;
+  QTextCursor CursorAt(long position) const;
+
+  const SyntaxColorizer colorizer_;
+  const QString face_;
+  LayoutColorer colorer_;
+  TextMirror mirror_;
+  EditHistory history_;
+  MessageTarget* owner_ = nullptr;
+  // Whether changes go into the history now, and how the change being made came about.
+  bool recording_ = true;
+  EditHistory::Source source_ = EditHistory::Source::Command;
+  QPalette shownPalette_;
+};
+
+}  // namespace zv

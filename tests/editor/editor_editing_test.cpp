@@ -1,0 +1,104 @@
+#include <QTextBlock>
+
+#include "editor_fixture.h"
+
+namespace zv_test {
+namespace {
+
+TEST_F(EditorTest, KeepsNulLoneCrAndUndecodableBytesAsCharactersOfTheirLine) {
+  // NUL, a lone CR, an undecodable byte (0x80), U+2029 and U+00A0 written in GB18030, a CJK character.
+  const std::string line(std::string("a\0b\rc\x80", 6) + "\x81\x36\xA6\x36" + "\x81\x30\x84\x32" + "\xD6\xD0");
+  SetText(line + "\r\nnext");
+  EXPECT_EQ(editor.GetLineCount(), 2);
+  EXPECT_EQ(editor.GetLine(0), line);
+  EXPECT_EQ(editor.LineLength(0), 9);  // one position per UTF-16 unit
+  EXPECT_EQ(editor.LineIndex(1), 10);
+  editor.SetSel(1, 5);
+  EXPECT_EQ(editor.GetSelText(), std::string("\0b\rc", 4));
+  editor.SetSel(0, -1);
+  EXPECT_EQ(editor.GetSelText(), line + "\r\nnext");
+}
+
+TEST_F(EditorTest, ReplaceSelectionPutsTheCaretAfterTheTextAndMarksItModified) {
+  SetText("hello\r\nworld");
+  EXPECT_FALSE(editor.GetModify());
+  editor.SetSel(6, 11);
+  editor.ReplaceSelection("[00:01.00]x\r\ny", true);
+  EXPECT_EQ(Text(), "hello\r\n[00:01.00]x\r\ny");
+  long start, end;
+  editor.GetSel(start, end);
+  EXPECT_EQ(start, 19);
+  EXPECT_EQ(end, 19);
+  EXPECT_TRUE(editor.GetModify());
+}
+
+TEST_F(EditorTest, EachUndoableReplacementIsOneStepAndRedoable) {
+  SetText("line");
+  for (const char* tag : {"[00:01.00]", "[00:02.00]"}) {
+    editor.SetSel(0, 0);
+    editor.ReplaceSelection(tag, true);
+  }
+  editor.SetSel(0, 10);
+  editor.ReplaceSelection("", true);
+  EXPECT_EQ(Text(), "[00:01.00]line");
+  ASSERT_TRUE(editor.Undo());
+  EXPECT_EQ(Text(), "[00:02.00][00:01.00]line");
+  ASSERT_TRUE(editor.Undo());
+  ASSERT_TRUE(editor.Undo());
+  EXPECT_EQ(Text(), "line");
+  EXPECT_FALSE(editor.Undo());
+  ASSERT_TRUE(editor.Redo());
+  EXPECT_EQ(Text(), "[00:01.00]line");
+  EXPECT_TRUE(editor.CanRedo());
+}
+
+TEST_F(EditorTest, UndoKeepsTheLimit) {
+  SetText("");
+  editor.SetUndoLimit(100);
+  for (int i = 0; i < 130; ++i) editor.ReplaceSelection("x", true);
+  int undone = 0;
+  while (editor.Undo()) ++undone;
+  EXPECT_EQ(undone, 100);
+  EXPECT_EQ(Text(), std::string(30, 'x'));
+}
+
+// A replacement that cannot be undone leaves no step that would restore text at positions that
+// no longer hold it.
+TEST_F(EditorTest, ReplacementWithoutUndoLeavesNoStaleSteps) {
+  SetText("[00:10.00]a\r\n[00:20.00]b");
+  editor.SetSel(0, 0);
+  editor.ReplaceSelection("[00:01.00]", true);
+  editor.SetSel(0, 20);
+  editor.ReplaceSelection("[00:09.50]", false);
+  EXPECT_FALSE(editor.CanUndo());
+  EXPECT_FALSE(editor.Undo());
+  EXPECT_EQ(Text(), "[00:09.50]a\r\n[00:20.00]b");
+  EXPECT_TRUE(editor.GetModify());
+}
+
+TEST_F(EditorTest, HiddenSelectionIsNotShownUntilShownAgain) {
+  const QBrush highlight = editor.palette().brush(QPalette::Active, QPalette::Highlight);
+  editor.HideSelection(true);
+  EXPECT_EQ(editor.palette().brush(QPalette::Active, QPalette::Highlight), editor.palette().brush(QPalette::Active, QPalette::Base));
+  editor.HideSelection(false);
+  EXPECT_EQ(editor.palette().brush(QPalette::Active, QPalette::Highlight), highlight);
+}
+
+TEST_F(EditorTest, CutCopyPasteAndSelectAll) {
+  SetText("ab\r\ncd");
+  editor.SelectAll();
+  EXPECT_EQ(editor.GetSelText(), "ab\r\ncd");
+  editor.SetSel(1, 3);
+  editor.Cut();
+  EXPECT_EQ(Text(), "acd");
+  ASSERT_TRUE(editor.CanPaste());
+  editor.SetSel(3, 3);
+  editor.Paste();
+  EXPECT_EQ(Text(), "acdb\r\n");
+  ASSERT_TRUE(editor.Undo());
+  ASSERT_TRUE(editor.Undo());
+  EXPECT_EQ(Text(), "ab\r\ncd");
+}
+
+}  // namespace
+}  // namespace zv_test
