@@ -1,0 +1,103 @@
+// The editor control with a lyric of 100 and of 10,000 lines: loading it, coloured and drawn,
+// and single keystrokes including the recolouring they cause.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTextBlock>
+
+#include <benchmark/benchmark.h>
+
+#include "editor/syntax_rich_edit_ctrl.h"
+#include "sample_lyric.h"
+
+namespace {
+
+// A producer that hands out `bytes` from the start each time the editor asks anew.
+class SampleProducer {
+ public:
+  explicit SampleProducer(std::string bytes) : bytes_(std::move(bytes)) {}
+  zv::EditStreamCallback Callback() {
+    offset_ = 0;
+    return [this](std::FILE*, char* buffer, long count, long* transferred) {
+      std::size_t n = std::min(bytes_.size() - offset_, static_cast<std::size_t>(count));
+      std::copy_n(bytes_.data() + offset_, n, buffer);
+      offset_ += n;
+      *transferred = static_cast<long>(n);
+      return 0;
+    };
+  }
+
+ private:
+  std::string bytes_;
+  std::size_t offset_ = 0;
+};
+
+// A shown editor, as in the main window.
+class ShownEditor {
+ public:
+  ShownEditor(int lines, bool timed = true) : producer_(zv_bench::SampleLyric(lines, timed)) {
+    editor_.resize(800, 600);
+    editor_.show();
+    Load();
+  }
+  void Load() {
+    editor_.StreamInText(producer_.Callback());
+    editor_.viewport()->repaint();
+  }
+  void Key(int key, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(&editor_, &press);
+  }
+  zv::CSyntaxRichEditCtrl& Editor() { return editor_; }
+
+ private:
+  SampleProducer producer_;
+  zv::CSyntaxRichEditCtrl editor_;
+};
+
+void BM_LoadLyric(benchmark::State& state) {
+  ShownEditor shown(static_cast<int>(state.range(0)));
+  for (auto _ : state) shown.Load();
+}
+BENCHMARK(BM_LoadLyric)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// One iteration: a letter typed in the middle of the lyric and removed again with Backspace,
+// so two keystrokes, each recoloured and the line drawn.
+void BM_TypeAndBackspace(benchmark::State& state) {
+  ShownEditor shown(static_cast<int>(state.range(0)));
+  zv::CSyntaxRichEditCtrl& editor = shown.Editor();
+  const long middle = editor.LineIndex(editor.GetLineCount() / 2) + 12;
+  editor.SetSel(middle, middle);
+  for (auto _ : state) {
+    shown.Key(Qt::Key_X, "x");
+    editor.viewport()->repaint();
+    shown.Key(Qt::Key_Backspace, "\x08");
+    editor.viewport()->repaint();
+  }
+}
+BENCHMARK(BM_TypeAndBackspace)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The worst keystroke: in a lyric without time tags (no ']' after the header), a '[' typed at
+// the end of the header opens a bracket run that recolours every line after it; Backspace
+// closes it again.
+void BM_TypeAndBackspaceBracketAtTop(benchmark::State& state) {
+  ShownEditor shown(static_cast<int>(state.range(0)), false);
+  zv::CSyntaxRichEditCtrl& editor = shown.Editor();
+  editor.SetSel(editor.LineIndex(4), editor.LineIndex(4));
+  for (auto _ : state) {
+    shown.Key(Qt::Key_BracketLeft, "[");
+    editor.viewport()->repaint();
+    shown.Key(Qt::Key_Backspace, "\x08");
+    editor.viewport()->repaint();
+  }
+}
+BENCHMARK(BM_TypeAndBackspaceBracketAtTop)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
