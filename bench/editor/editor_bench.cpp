@@ -43,13 +43,20 @@ class ShownEditor {
     editor_.StreamInText(producer_.Callback());
     editor_.viewport()->repaint();
   }
-  void Key(int key, const QString& text) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(&editor_, &press);
+  // Two keystrokes, each drawn: a character typed at the caret, then Backspace.
+  void TypeAndBackspace(int key, const QString& text) {
+    Key(key, text);
+    Key(Qt::Key_Backspace, "\x08");
   }
   zv::CSyntaxRichEditCtrl& Editor() { return editor_; }
 
  private:
+  void Key(int key, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(&editor_, &press);
+    editor_.viewport()->repaint();
+  }
+
   SampleProducer producer_;
   zv::CSyntaxRichEditCtrl editor_;
 };
@@ -67,12 +74,7 @@ void BM_TypeAndBackspace(benchmark::State& state) {
   zv::CSyntaxRichEditCtrl& editor = shown.Editor();
   const long middle = editor.LineIndex(editor.GetLineCount() / 2) + 12;
   editor.SetSel(middle, middle);
-  for (auto _ : state) {
-    shown.Key(Qt::Key_X, "x");
-    editor.viewport()->repaint();
-    shown.Key(Qt::Key_Backspace, "\x08");
-    editor.viewport()->repaint();
-  }
+  for (auto _ : state) shown.TypeAndBackspace(Qt::Key_X, "x");
 }
 BENCHMARK(BM_TypeAndBackspace)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
@@ -83,12 +85,7 @@ void BM_TypeAndBackspaceBracketAtTop(benchmark::State& state) {
   ShownEditor shown(static_cast<int>(state.range(0)), false);
   zv::CSyntaxRichEditCtrl& editor = shown.Editor();
   editor.SetSel(editor.LineIndex(4), editor.LineIndex(4));
-  for (auto _ : state) {
-    shown.Key(Qt::Key_BracketLeft, "[");
-    editor.viewport()->repaint();
-    shown.Key(Qt::Key_Backspace, "\x08");
-    editor.viewport()->repaint();
-  }
+  for (auto _ : state) shown.TypeAndBackspace(Qt::Key_BracketLeft, "[");
 }
 BENCHMARK(BM_TypeAndBackspaceBracketAtTop)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
