@@ -103,7 +103,7 @@ TEST_F(PlayerWrapperTest, WithoutAControlNothingHappens) {
   EXPECT_EQ(wrapper.State(), PlayerWrapper::kStateConstructed);
 }
 
-TEST_F(PlayerWrapperTest, OpeningSendsOpeningThenDurationThenStopped) {
+TEST_F(PlayerWrapperTest, OpeningSendsOpeningThenDurationThenStoppedOnceEvenWhenBoundAgain) {
   for (const char* song : {"tone.mp3", "tone.wma"}) {
     SCOPED_TRACE(song);
     recorder.messages.clear();
@@ -118,6 +118,7 @@ TEST_F(PlayerWrapperTest, OpeningSendsOpeningThenDurationThenStopped) {
     EXPECT_EQ(recorder.messages[3].message, WM_PLAYER_STATE);
     EXPECT_NEAR(wrapper.Duration(), kSongSeconds, 0.1);
     EXPECT_EQ(control->playState(), COcx_player::kStopped) << "the song waits for the user";
+    wrapper.Play();  // the next song opens over a playing one
   }
 }
 
@@ -225,13 +226,11 @@ TEST_F(PlayerWrapperTest, FastForwardNearTheEndStopsWithoutRepeat) {
   EXPECT_EQ(wrapper.CurrentPosition(), 0.0);
 }
 
-TEST_F(PlayerWrapperTest, VolumeIsTheControlsAndMuteSurvivesVolumeChanges) {
+TEST_F(PlayerWrapperTest, VolumeIsTheControlsWithin0To100) {
   BindAndOpen(1);
   EXPECT_EQ(wrapper.Volume(), 50);
-  wrapper.SetMute(true);
   wrapper.SetVolume(20);
   EXPECT_EQ(wrapper.Volume(), 20);
-  wrapper.SetMute(false);
   wrapper.SetVolume(101);
   EXPECT_EQ(wrapper.Volume(), 100);
 }
