@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
+#include "document/temp_folder.h"
 #include "services/midi_sequencer.h"
 
 namespace fs = std::filesystem;
@@ -18,27 +17,22 @@ namespace {
 class SoundPlayerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "zvsoundXXXXXX").string();
-    dir_ = mkdtemp(pattern.data());
     // The tools are built beside the test runners, in the application directory.
     fs::path tool = fs::read_symlink("/proc/self/exe").parent_path() / "make_test_sounds";
     std::string command = tool.string() + " " + dir_.string();
     ASSERT_EQ(std::system(command.c_str()), 0);
   }
-  void TearDown() override {
-    zv::SoundPlayer().Stop();
-    fs::remove_all(dir_);
-  }
+  void TearDown() override { zv::SoundPlayer().Stop(); }
   std::string Path(const char* name) const { return (dir_ / name).string(); }
   std::string Copy(const char* from, const char* to) const {
     fs::copy_file(dir_ / from, dir_ / to);
     return Path(to);
   }
   std::string Write(const char* name, const char* text) const {
-    std::ofstream(dir_ / name) << text;
-    return Path(name);
+    return folder_.Write(name, text);
   }
-  fs::path dir_;
+  zv::test::TempFolder folder_;
+  const fs::path& dir_ = folder_.Root();
 };
 
 TEST_F(SoundPlayerTest, ResultCodes) {

@@ -1,89 +1,66 @@
 #include "mainwnd/find/find_replace.h"
 
-#include "mainwnd/find/find_options.h"
-#include "mainwnd/find/text_search.h"
-#include "platform/codepage/codepage.h"
-
 namespace zv {
 
 namespace {
 
-// The whole text as positions count it: lines joined by one '\n' each.
-std::u16string BufferText(const LyricBuffer& buffer) {
-  std::u16string text;
-  int lines = buffer.GetLineCount();
-  for (int line = 0; line < lines; ++line) {
-    if (line) text += u'\n';
-    text += AnsiToUtf16(buffer.GetLine(line));
-  }
-  return text;
-}
-
-// What `inserted` becomes in the text: "\r\n" is one line break, as the buffer takes it in.
-std::u16string AsInserted(const std::u16string& inserted) {
-  std::u16string text;
-  for (std::size_t i = 0; i < inserted.size(); ++i) {
-    if (inserted[i] == u'\r' && i + 1 < inserted.size() && inserted[i + 1] == u'\n') continue;
-    text += inserted[i];
-  }
-  return text;
-}
-
-CharRange SearchRange(const LyricBuffer& buffer, unsigned options) {
-  long start = 0, end = 0;
-  buffer.GetSel(start, end);
-  return options & FR_DOWN ? CharRange{end, -1} : CharRange{0, start};
-}
+bool Found(const CharRange& match) { return match.cpMin >= 0; }
 
 void SelectMatch(LyricBuffer& buffer, const CharRange& match) {
   buffer.SetExSel(match);
   buffer.ScrollCaret();
 }
 
-}  // namespace
-
-CharRange SearchFromSelection(const LyricBuffer& buffer, const SearchRequest& request) {
-  return FindInText(BufferText(buffer), SearchRange(buffer, request.options), request.findText,
-                    request.options);
+// Whether the selection, as it stands, is itself a match of the search.
+bool SelectionMatches(const LyricBuffer& buffer, const TextFinder& finder, const SearchRequest& request) {
+  CharRange selection = buffer.GetExSel();
+  if (selection.cpMin == selection.cpMax) return false;
+  SearchOptions down = request.options;
+  down.down = true;
+  CharRange match = finder.Find(selection, request.findText, down);
+  return match.cpMin == selection.cpMin && match.cpMax == selection.cpMax;
 }
 
-bool FindNext(LyricBuffer& buffer, const SearchRequest& request) {
-  CharRange match = SearchFromSelection(buffer, request);
-  if (match.cpMin < 0) return false;
+}  // namespace
+
+CharRange SearchFromSelection(const LyricBuffer& buffer, const TextFinder& finder,
+                              const SearchRequest& request) {
+  long start = 0, end = 0;
+  buffer.GetSel(start, end);
+  CharRange range = request.options.down ? CharRange{end, -1} : CharRange{0, start};
+  return finder.Find(range, request.findText, request.options);
+}
+
+bool FindNext(LyricBuffer& buffer, const TextFinder& finder, const SearchRequest& request) {
+  CharRange match = SearchFromSelection(buffer, finder, request);
+  if (!Found(match)) return false;
   SelectMatch(buffer, match);
   return true;
 }
 
-bool Replace(LyricBuffer& buffer, const SearchRequest& request) {
+bool Replace(LyricBuffer& buffer, const TextFinder& finder, const SearchRequest& request) {
   CharRange target = buffer.GetExSel();
-  std::u16string selected = AsInserted(AnsiToUtf16(buffer.GetSelText()));
-  if (request.findText.empty() || !TextMatches(selected, request.findText, request.options)) {
-    target = SearchFromSelection(buffer, request);
-    if (target.cpMin < 0) return false;
+  if (!SelectionMatches(buffer, finder, request)) {
+    target = SearchFromSelection(buffer, finder, request);
+    if (!Found(target)) return false;
     SelectMatch(buffer, target);
   }
-  buffer.ReplaceSelection(Utf16ToAnsi(request.replaceText), true);
-  // Down, the caret is already after the inserted text; up, it goes before it, so the inserted
-  // text is never searched again.
-  if (!(request.options & FR_DOWN)) buffer.SetSel(target.cpMin, target.cpMin);
-  return FindNext(buffer, request);
+  buffer.ReplaceSelection(request.replaceText, true);
+  // Downward the caret is already after the inserted text; upward it goes before it. Either
+  // way the next search leaves the inserted text alone.
+  if (!request.options.down) buffer.SetSel(target.cpMin, target.cpMin);
+  return FindNext(buffer, finder, request);
 }
 
-int ReplaceAll(LyricBuffer& buffer, const SearchRequest& request) {
-  const std::string replacement = Utf16ToAnsi(request.replaceText);
-  const std::u16string inserted = AsInserted(request.replaceText);
-  std::u16string text = BufferText(buffer);  // kept in step with the buffer's edits
+int ReplaceAll(LyricBuffer& buffer, const TextFinder& finder, const SearchRequest& request) {
+  SearchRequest downward = request;
+  downward.options.down = true;
   buffer.HideSelection(true);
   buffer.SetSel(0, 0);
   int count = 0;
-  for (long from = 0;;) {
-    CharRange match = FindInText(text, CharRange{from, -1}, request.findText, request.options | FR_DOWN);
-    if (match.cpMin < 0) break;
+  for (CharRange match; Found(match = SearchFromSelection(buffer, finder, downward)); ++count) {
     buffer.SetExSel(match);
-    buffer.ReplaceSelection(replacement, false);
-    text.replace(match.cpMin, match.cpMax - match.cpMin, inserted);
-    from = match.cpMin + static_cast<long>(inserted.size());
-    ++count;
+    buffer.ReplaceSelection(request.replaceText, false);
   }
   buffer.SetSel(0, 0);
   buffer.HideSelection(false);

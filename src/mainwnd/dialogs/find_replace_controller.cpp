@@ -1,0 +1,56 @@
+#include "mainwnd/dialogs/find_replace_controller.h"
+
+#include <QWidget>
+
+#include "mainwnd/dialogs/find_replace_dialog.h"
+#include "platform/codepage/codepage.h"
+#include "services/sound_player.h"
+
+namespace zv {
+
+namespace {
+
+QString FromAnsi(const std::string& ansi) { return QString::fromStdU16String(AnsiToUtf16(ansi)); }
+
+std::string ToAnsi(const QString& text) { return Utf16ToAnsi(text.toStdU16String()); }
+
+}  // namespace
+
+FindReplaceController::FindReplaceController(LyricBuffer& buffer, const TextFinder& finder, QWidget* editor,
+                                             std::string cuePath, QWidget* owner)
+    : QObject(owner), buffer_(buffer), finder_(finder), editor_(editor), cuePath_(std::move(cuePath)),
+      owner_(owner) {}
+
+FindReplaceDialog* FindReplaceController::ShowFind() { return Show(true); }
+
+FindReplaceDialog* FindReplaceController::ShowReplace() { return Show(false); }
+
+FindReplaceDialog* FindReplaceController::Show(bool findOnly) {
+  auto* dialog = new FindReplaceDialog(findOnly, FromAnsi(request_.findText), FromAnsi(request_.replaceText),
+                                       request_.options, owner_);
+  connect(dialog, &FindReplaceDialog::Notified, this, &FindReplaceController::OnNotified);
+  dialog_ = dialog;
+  dialog->show();
+  return dialog;
+}
+
+void FindReplaceController::OnNotified(FindReplaceDialog* dialog, unsigned notification) {
+  if (notification == FR_DIALOGTERM) {
+    if (dialog == dialog_) dialog_ = nullptr;
+    return;
+  }
+  request_.options = dialog->Options();
+  request_.findText = ToAnsi(dialog->FindWhat());
+  if (!dialog->IsFindOnly()) request_.replaceText = ToAnsi(dialog->ReplaceWith());
+
+  bool found = true;
+  if (notification == FR_FINDNEXT) found = FindNext(buffer_, finder_, request_);
+  if (notification == FR_REPLACE) found = Replace(buffer_, finder_, request_);
+  if (notification == FR_REPLACEALL) ReplaceAll(buffer_, finder_, request_);
+  if (found)
+    editor_->setFocus();
+  else
+    SoundPlayer().Play(cuePath_);  // a missing file is silent
+}
+
+}  // namespace zv

@@ -1,0 +1,46 @@
+#pragma once
+// The main window's side of find and replace: opens the dialogs, keeps the texts and options
+// that outlive them, and runs each notification on the lyric editor. A search that finds
+// nothing plays the cue file (the application directory's "ding.wav") and shows nothing.
+#include <QObject>
+#include <QPointer>
+#include <string>
+
+#include "mainwnd/find/find_replace.h"
+
+class QWidget;
+
+namespace zv {
+
+class FindReplaceDialog;
+
+class FindReplaceController : public QObject {
+  Q_OBJECT
+
+ public:
+  // `buffer` and `finder` are the lyric editor's text and search, `editor` its widget, which
+  // gets the focus back; the dialogs belong to `owner`.
+  FindReplaceController(LyricBuffer& buffer, const TextFinder& finder, QWidget* editor,
+                        std::string cuePath, QWidget* owner);
+
+  // Each call opens a new dialog with the kept texts and options; only the last one is kept.
+  FindReplaceDialog* ShowFind();
+  FindReplaceDialog* ShowReplace();
+
+  FindReplaceDialog* CurrentDialog() const { return dialog_; }
+  const SearchRequest& Request() const { return request_; }
+
+ private:
+  FindReplaceDialog* Show(bool findOnly);
+  void OnNotified(FindReplaceDialog* dialog, unsigned notification);
+
+  LyricBuffer& buffer_;
+  const TextFinder& finder_;
+  QWidget* editor_;
+  std::string cuePath_;
+  QWidget* owner_;
+  QPointer<FindReplaceDialog> dialog_;
+  SearchRequest request_;
+};
+
+}  // namespace zv
