@@ -53,6 +53,7 @@ std::vector<SortKey> SortKeys(const RecordList& list) {
 void MergeByText(RecordList& sorted, RecordList& merged) {
   merged.reserve(sorted.size());  // texts stay in place, so the views below stay valid
   std::unordered_map<std::string_view, std::size_t> firstOfText;
+  firstOfText.reserve(sorted.size());
   for (TimedLineRecord& record : sorted) {
     if (IsTimed(record)) {
       auto found = firstOfText.find(record.text);
@@ -100,11 +101,12 @@ class RecordProducer {
 
 void SplitLines(const LyricBuffer& buffer, RecordList& list) {
   int lines = buffer.GetLineCount();
+  std::vector<std::string_view> tags;
   for (int i = 0; i < lines; ++i) {
     std::string line = buffer.GetLine(i);
     while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
     std::string_view rest = line;
-    std::vector<std::string_view> tags;
+    tags.clear();
     while (std::size_t length = LeadingTimeTagLength(rest)) {
       tags.push_back(rest.substr(0, length));
       rest.remove_prefix(length);

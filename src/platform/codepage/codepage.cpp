@@ -2,8 +2,6 @@
 
 #include <iconv.h>
 
-#include <cerrno>
-#include <cstring>
 
 namespace zv {
 namespace {
@@ -36,35 +34,25 @@ class Converter {
 
   // Converts as much of [in, in + size) as possible, appending to `out`. Returns the count of
   // input bytes consumed; it stops before the first sequence that cannot be converted.
+  // Output room: a GB18030 byte never yields more than one UTF-16 unit (two bytes), and a
+  // UTF-16 unit never more than two GB18030 bytes (a four-byte code comes from a pair).
   template <typename Out>
   std::size_t Convert(const char* in, std::size_t size, Out& out) {
     if (cd_ == reinterpret_cast<iconv_t>(-1)) return 0;
     iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+    std::size_t at = out.size();
+    std::size_t roomBytes = 2 * size;
+    out.resize(at + roomBytes / sizeof(typename Out::value_type));
     char* src = const_cast<char*>(in);
     std::size_t left = size;
-    char chunk[16384];
-    while (left > 0) {
-      char* dst = chunk;
-      std::size_t room = sizeof chunk;
-      std::size_t result = iconv(cd_, &src, &left, &dst, &room);
-      AppendBytes(out, chunk, static_cast<std::size_t>(dst - chunk));
-      if (result == static_cast<std::size_t>(-1) && errno != E2BIG) break;
-    }
+    char* dst = reinterpret_cast<char*>(&out[at]);
+    char* const begin = dst;
+    iconv(cd_, &src, &left, &dst, &roomBytes);
+    out.resize(at + static_cast<std::size_t>(dst - begin) / sizeof(typename Out::value_type));
     return size - left;
   }
 
  private:
-  static void AppendBytes(std::u16string& out, const char* bytes, std::size_t n) {
-    std::size_t at = out.size();
-    out.resize(at + n / 2);
-    for (std::size_t k = 0; k < n / 2; ++k) {
-      char16_t unit;
-      std::memcpy(&unit, bytes + 2 * k, 2);
-      out[at + k] = unit;
-    }
-  }
-  static void AppendBytes(std::string& out, const char* bytes, std::size_t n) { out.append(bytes, n); }
-
   iconv_t cd_;
 };
 

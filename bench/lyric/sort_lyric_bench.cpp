@@ -1,0 +1,29 @@
+#include <benchmark/benchmark.h>
+
+#include "bench/lyric/lyric_text.h"
+#include "lyric/sorting.h"
+
+namespace {
+
+// One whole sort: split, order, merge (compressed) and the text streamed back in.
+void BM_SortLyric(benchmark::State& state) {
+  const int mode = static_cast<int>(state.range(0));
+  const std::string text = zv::bench::LyricText(static_cast<int>(state.range(1)));
+  zv::RecordList processList;
+  std::unique_ptr<zv::TextBuffer> buffer;
+  for (auto _ : state) {
+    state.PauseTiming();
+    buffer = zv::bench::BufferWith(text);  // the old one is freed outside the timing
+    state.ResumeTiming();
+    zv::SortLyric(*buffer, mode, processList);
+    benchmark::DoNotOptimize(processList.data());
+  }
+  state.SetComplexityN(state.range(1));
+}
+
+BENCHMARK(BM_SortLyric)
+    ->ArgNames({"mode", "lines"})
+    ->ArgsProduct({{zv::kSortCompressed, zv::kSortExpanded}, {1000, 10000, 100000}})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,42 @@
+// The time-tag functions on any bytes: a defined result, and the text after the leading tags is
+// never touched by a shift.
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "lyric/time_tag.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  double delta = 0;
+  if (size >= sizeof delta) {
+    std::memcpy(&delta, data, sizeof delta);
+    data += sizeof delta;
+    size -= sizeof delta;
+  }
+  const std::string text(reinterpret_cast<const char*>(data), size);
+
+  std::string tag;
+  if (zv::GetLeadingTimeTag(text, tag) && (tag.empty() || text.compare(0, tag.size(), tag) != 0)) std::abort();
+  zv::TimeTagToCentiseconds(text);
+
+  std::size_t shiftable = 0;
+  for (std::size_t length; (length = zv::LeadingTimeTagLength(std::string_view(text).substr(shiftable))) != 0;) {
+    std::string one = text.substr(shiftable, length);
+    if (!zv::ShiftTimeTag(one, delta)) break;
+    shiftable += length;
+  }
+  std::string line = text;
+  bool changed = zv::ShiftLineTags(line, delta);
+  const std::string rest = text.substr(shiftable);
+  if (changed != (shiftable > 0)) std::abort();
+  if (line.size() < rest.size() || line.compare(line.size() - rest.size(), rest.size(), rest) != 0) std::abort();
+
+  // A written tag is read back as itself and is a fixed point of a zero shift.
+  std::string written = zv::FormatTimeTag(delta);
+  std::string again = written;
+  if (zv::LeadingTimeTagLength(written) != written.size() || !zv::ShiftTimeTag(again, 0.0) || again != written) {
+    std::abort();
+  }
+  return 0;
+}
