@@ -1,10 +1,22 @@
 #include "document/lyric_document.h"
 
 #include "document/document_settings.h"
+#include "document/song_player.h"
 #include "lyric/header.h"
 #include "lyric/lyric_buffer.h"
+#include "lyric/sorting.h"
+#include "lyric/timestamp_editing.h"
 
 namespace zv {
+namespace {
+
+// The playing position without a player: no song is open.
+class NoSongClock : public PlaybackClock {
+ public:
+  double CurrentPosition() override { return 0.0; }
+};
+
+}  // namespace
 
 LyricDocument::LyricDocument(SongPlayer* player, HeaderFields* fields, Prompter* prompter,
                              DocumentSettings* settings)
@@ -27,6 +39,43 @@ bool LyricDocument::IsModified() const {
   return editor_ && editor_->GetModify() && editor_->GetTextLength() > 0;
 }
 
-void LyricDocument::SortLyric(int mode) { sortMode_ = mode; }
+PlaybackClock& LyricDocument::Clock() {
+  static NoSongClock noSong;
+  return player_ ? static_cast<PlaybackClock&>(*player_) : noSong;
+}
+
+void LyricDocument::AddTimeTag() {
+  if (editor_) zv::AddTimeTag(*editor_, Clock(), newLineAfterModify_ != 0);
+}
+
+void LyricDocument::ReplaceTimeTag() {
+  if (editor_) zv::ReplaceTimeTag(*editor_, Clock(), newLineAfterModify_ != 0);
+}
+
+void LyricDocument::DeleteTimeTag() {
+  if (editor_) zv::DeleteTimeTag(*editor_, newLineAfterModify_ != 0);
+}
+
+void LyricDocument::ShiftAllTimeTags(double milliseconds) {
+  if (editor_) zv::ShiftAllTimeTags(*editor_, milliseconds);
+}
+
+void LyricDocument::AdvanceCaretLine() {
+  if (editor_) zv::AdvanceCaretLine(*editor_, newLineAfterModify_ != 0);
+}
+
+RecordList& LyricDocument::SortedRecords() {
+  static RecordList records;
+  return records;
+}
+
+void LyricDocument::SortLyric(int mode) {
+  sortMode_ = mode;
+  if (editor_) {
+    zv::SortLyric(*editor_, mode, SortedRecords());
+  } else {
+    SortedRecords().clear();
+  }
+}
 
 }  // namespace zv

@@ -11,11 +11,14 @@
 // a document whose user calls nothing that asks (loading, writing, tag operations, sorting).
 #include <string>
 
+#include "lyric/sorting.h"
+
 namespace zv {
 
 class DocumentSettings;
 class HeaderFields;
 class LyricBuffer;
+class PlaybackClock;
 class Prompter;
 class SongPlayer;
 
@@ -56,9 +59,10 @@ class LyricDocument {
   void DeleteTimeTag();
   void ShiftAllTimeTags(double milliseconds);
   void AdvanceCaretLine();
-  // Sorts the text by time: 1 compressed, 2 expanded; 0 only records the mode. The result stays
-  // in the process-wide record list.
+  // Sorts the text by time: 1 compressed, 2 expanded (kSortCompressed, kSortExpanded); 0 only
+  // records the mode. The records written stay in the process-wide list.
   void SortLyric(int mode);
+  static RecordList& SortedRecords();
 
   // File operations.
   void OpenSong();
@@ -87,6 +91,8 @@ class LyricDocument {
   void QuerySaveBeforeUpload();
 
  private:
+  // The player's clock, or one that stands at 0.0 when there is no player.
+  PlaybackClock& Clock();
   // Writes the lyric file; when that fails, tells the user.
   SaveResult WriteOrTell(const std::string& path);
 

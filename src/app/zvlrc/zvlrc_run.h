@@ -1,0 +1,14 @@
+#pragma once
+// zvlrc: the lyric editor's own reading and writing of lyric files, applied from a shell.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace zv {
+
+// Runs zvlrc with the arguments after the program name; output goes to `out`, messages to
+// `err`. Returns the exit status: 0 success, 1 a file could not be read or written, 2 a bad
+// command line.
+int RunZvlrc(const std::vector<std::string>& arguments, std::FILE* out, std::FILE* err);
+
+}  // namespace zv

@@ -1,0 +1,125 @@
+// zvlrc run as a real process, as a shell would run it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "document/temp_folder.h"
+#include "platform/file/app_dir.h"
+
+namespace zv::test {
+namespace {
+
+struct Result {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+class ZvlrcProcessTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    program_ = ApplicationDirectory() + "zvlrc";  // built beside the tests
+    ASSERT_TRUE(std::filesystem::exists(program_));
+    // The editor's configuration beside the program: zvlrc must neither use nor touch it.
+    std::filesystem::create_directory(folder_.Path("app"));
+    config_ = folder_.Write("app/config.ini", "[General]\r\nAuthor=Configured\r\n");
+  }
+
+  // Runs zvlrc in the temp folder with its arguments as given (a shell-quoted string).
+  Result Zvlrc(const std::string& arguments) {
+    std::string env = "ZV_APP_DIR='" + folder_.Path("app") + "' HOME='" + folder_.Path("home") +
+                      "' XDG_CONFIG_HOME='" + folder_.Path("xdg") + "' ";
+    std::string command = "cd '" + folder_.Root().string() + "' && " + env + "'" + program_ + "' " + arguments +
+                          " >stdout.bin 2>stderr.txt";
+    Result run;
+    int raw = std::system(command.c_str());
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.out = ReadFile(folder_.Path("stdout.bin"));
+    run.err = ReadFile(folder_.Path("stderr.txt"));
+    return run;
+  }
+
+  void ExpectOneLineNaming(const Result& run, const std::string& name) {
+    EXPECT_NE(run.err.find(name), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+  }
+
+  void TearDown() override {
+    EXPECT_EQ(ReadFile(config_), "[General]\r\nAuthor=Configured\r\n");
+    EXPECT_FALSE(std::filesystem::exists(folder_.Path("xdg")));
+    EXPECT_FALSE(std::filesystem::exists(folder_.Path("home")));
+  }
+
+  TempFolder folder_;
+  std::string program_;
+  std::string config_;
+};
+
+TEST_F(ZvlrcProcessTest, NormalizeWritesWhatTheEditorWouldSaveToStandardOutput) {
+  std::string input = "[00:01.00]before\n[TI:Song]\r\n[by:Maker]\n[offset:-1000]\n[00:75.00]a\r\nb\rc\n[0:1.5]d";
+  folder_.Write("in.lrc", input);
+  Result run = Zvlrc("normalize in.lrc");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "[ti:Song]\r\n[by:Maker]\r\n[00:01.00]before\r\n[01:14.00]a\r\nb\rc\r\n[0:1.5]d");
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(ReadFile(folder_.Path("in.lrc")), input);
+}
+
+TEST_F(ZvlrcProcessTest, ShiftTakesANegativeNumberAndWritesToTheOutputFile) {
+  folder_.Write("in.lrc", "[ar:A]\r\n[00:10.00][00:20.00]x\r\nla [00:01.00]\r\n[00:00.30]y\r\n");
+  Result run = Zvlrc("shift -500 in.lrc -o out.lrc");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(ReadFile(folder_.Path("out.lrc")), "[ar:A]\r\n[00:09.50][00:19.50]x\r\nla [00:01.00]\r\n[00:00.00]y\r\n");
+}
+
+TEST_F(ZvlrcProcessTest, SortRewritesSeveralFilesInPlace) {
+  folder_.Write("a.lrc", "[00:30.00]A\n[00:10.00]A\n[00:20.00]B\n");
+  folder_.Write("b.lrc", "[ti:T]\n[00:10.00][00:30.00]A\n[00:20.00]B\n");
+  Result compressed = Zvlrc("sort compressed -i a.lrc");
+  EXPECT_EQ(compressed.status, 0) << compressed.err;
+  EXPECT_EQ(ReadFile(folder_.Path("a.lrc")), "[00:10.00][00:30.00]A\r\n[00:20.00]B\r\n\r\n");
+  Result expanded = Zvlrc("-i sort expanded b.lrc a.lrc");
+  EXPECT_EQ(expanded.status, 0) << expanded.err;
+  EXPECT_EQ(ReadFile(folder_.Path("b.lrc")), "[ti:T]\r\n[00:10.00]A\r\n[00:20.00]B\r\n[00:30.00]A\r\n\r\n");
+  EXPECT_EQ(ReadFile(folder_.Path("a.lrc")), "[00:10.00]A\r\n[00:20.00]B\r\n[00:30.00]A\r\n\r\n\r\n");
+}
+
+TEST_F(ZvlrcProcessTest, ErrorsNameTheFileAndDamageNothing) {
+  folder_.Write("good.lrc", "[00:01.00]g\n");
+  Result missing = Zvlrc("normalize -i missing.lrc good.lrc");
+  EXPECT_EQ(missing.status, 1);
+  ExpectOneLineNaming(missing, "missing.lrc");
+  EXPECT_FALSE(std::filesystem::exists(folder_.Path("missing.lrc")));
+  EXPECT_EQ(ReadFile(folder_.Path("good.lrc")), "[00:01.00]g\r\n");  // the others are still done
+
+  std::filesystem::create_directory(folder_.Path("folder.lrc"));
+  Result folder = Zvlrc("normalize folder.lrc");
+  EXPECT_EQ(folder.status, 1);
+  ExpectOneLineNaming(folder, "folder.lrc");
+
+  Result unwritable = Zvlrc("normalize good.lrc -o no/such/out.lrc");
+  EXPECT_EQ(unwritable.status, 1);
+  ExpectOneLineNaming(unwritable, "no/such/out.lrc");
+
+  for (const char* bad : {"shift soon good.lrc", "frobnicate good.lrc", "sort sideways good.lrc", "normalize"}) {
+    Result run = Zvlrc(bad);
+    EXPECT_EQ(run.status, 2) << bad;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << bad << ": " << run.err;
+  }
+  EXPECT_EQ(ReadFile(folder_.Path("good.lrc")), "[00:01.00]g\r\n");
+}
+
+TEST_F(ZvlrcProcessTest, HelpAndVersion) {
+  Result help = Zvlrc("--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("Usage: zvlrc"), std::string::npos);
+  Result version = Zvlrc("--version");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out.rfind("zvlrc ", 0), 0u);
+}
+
+}  // namespace
+}  // namespace zv::test
