@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "editor/syntax_rich_edit_ctrl.h"
+#include "lyric/timestamp_editing.h"
 #include "sample_lyric.h"
 
 namespace {
@@ -77,6 +78,28 @@ void BM_TypeAndBackspace(benchmark::State& state) {
   for (auto _ : state) shown.TypeAndBackspace(Qt::Key_X, "x");
 }
 BENCHMARK(BM_TypeAndBackspace)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+class FixedClock : public zv::PlaybackClock {
+ public:
+  double CurrentPosition() override { return 75.25; }
+};
+
+// One iteration: F9 and F11 on a line in the middle of the lyric, so two tag operations, each
+// recoloured and drawn.
+void BM_AddAndDeleteTimeTag(benchmark::State& state) {
+  ShownEditor shown(static_cast<int>(state.range(0)));
+  zv::CSyntaxRichEditCtrl& editor = shown.Editor();
+  FixedClock clock;
+  const long middle = editor.LineIndex(editor.GetLineCount() / 2);
+  editor.SetSel(middle, middle);
+  for (auto _ : state) {
+    zv::AddTimeTag(editor, clock, false);
+    editor.viewport()->repaint();
+    zv::DeleteTimeTag(editor, false);
+    editor.viewport()->repaint();
+  }
+}
+BENCHMARK(BM_AddAndDeleteTimeTag)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // The worst keystroke: in a lyric without time tags (no ']' after the header), a '[' typed at
 // the end of the header opens a bracket run that recolours every line after it; Backspace
