@@ -102,6 +102,12 @@ std::string OneLine(const std::string& value) {
   return value.substr(0, end);
 }
 
+// Ends the last line of `text` (a CR at the very end already counts as a line end there).
+void EndLastLine(std::string& text, const std::string& lineEnd) {
+  if (text.empty() || text.back() == '\n') return;
+  text += text.back() == '\r' ? "\n" : lineEnd;
+}
+
 }  // namespace
 
 std::optional<std::string> FindProfileValue(const std::string& text, const std::string& section,
@@ -130,11 +136,11 @@ std::string SetProfileValue(const std::string& text, const std::string& section,
   if (where.sectionFound) {
     std::size_t at = where.afterLastEntry < lines.size() ? lines[where.afterLastEntry].begin : text.size();
     std::string before = text.substr(0, at);
-    if (!before.empty() && before.back() != '\n') before += lineEnd;
+    EndLastLine(before, lineEnd);
     return before + entry + text.substr(at);
   }
   std::string result = text;
-  if (!result.empty() && result.back() != '\n') result += lineEnd;
+  EndLastLine(result, lineEnd);
   return result + "[" + section + "]" + lineEnd + entry;
 }
 

@@ -42,6 +42,7 @@ TEST(ProfileTextTest, AddsEntriesAfterTheSectionsLastEntryAndNewSectionsAtTheEnd
             "[General]\nA=1\nC=3\n\n[Setup]\nB=2\n");
   EXPECT_EQ(SetProfileValue("[General]\r\nA=1", "Setup", "B", "2"), "[General]\r\nA=1\r\n[Setup]\r\nB=2\r\n");
   EXPECT_EQ(SetProfileValue("[Setup]", "Setup", "B", "2"), "[Setup]\r\nB=2\r\n");
+  EXPECT_EQ(SetProfileValue("[A]\r\nk=0\r", "B", "x", "1"), "[A]\r\nk=0\r\n[B]\r\nx=1\r\n");
   EXPECT_EQ(SetProfileValue("", "Setup", "B", "2"), "[Setup]\r\nB=2\r\n");
 }
 
