@@ -1,7 +1,6 @@
 #include "mainwnd/dialogs/find_replace_controller.h"
 
-#include <QWidget>
-
+#include "editor/syntax_rich_edit_ctrl.h"
 #include "mainwnd/dialogs/find_replace_dialog.h"
 #include "platform/codepage/codepage.h"
 #include "services/sound_player.h"
@@ -16,10 +15,8 @@ std::string ToAnsi(const QString& text) { return Utf16ToAnsi(text.toStdU16String
 
 }  // namespace
 
-FindReplaceController::FindReplaceController(LyricBuffer& buffer, const TextFinder& finder, QWidget* editor,
-                                             std::string cuePath, QWidget* owner)
-    : QObject(owner), buffer_(buffer), finder_(finder), editor_(editor), cuePath_(std::move(cuePath)),
-      owner_(owner) {}
+FindReplaceController::FindReplaceController(CSyntaxRichEditCtrl& editor, std::string cuePath, QWidget* owner)
+    : QObject(owner), editor_(editor), finder_(editor), cuePath_(std::move(cuePath)), owner_(owner) {}
 
 FindReplaceDialog* FindReplaceController::ShowFind() { return Show(true); }
 
@@ -44,11 +41,11 @@ void FindReplaceController::OnNotified(FindReplaceDialog* dialog, unsigned notif
   if (!dialog->IsFindOnly()) request_.replaceText = ToAnsi(dialog->ReplaceWith());
 
   bool found = true;
-  if (notification == FR_FINDNEXT) found = FindNext(buffer_, finder_, request_);
-  if (notification == FR_REPLACE) found = Replace(buffer_, finder_, request_);
-  if (notification == FR_REPLACEALL) ReplaceAll(buffer_, finder_, request_);
+  if (notification == FR_FINDNEXT) found = FindNext(editor_, finder_, request_);
+  if (notification == FR_REPLACE) found = Replace(editor_, finder_, request_);
+  if (notification == FR_REPLACEALL) ReplaceAll(editor_, finder_, request_);
   if (found)
-    editor_->setFocus();
+    editor_.setFocus();
   else
     SoundPlayer().Play(cuePath_);  // a missing file is silent
 }

@@ -6,22 +6,22 @@
 #include <QPointer>
 #include <string>
 
+#include "mainwnd/dialogs/editor_text_finder.h"
 #include "mainwnd/find/find_replace.h"
 
 class QWidget;
 
 namespace zv {
 
+class CSyntaxRichEditCtrl;
 class FindReplaceDialog;
 
 class FindReplaceController : public QObject {
   Q_OBJECT
 
  public:
-  // `buffer` and `finder` are the lyric editor's text and search, `editor` its widget, which
-  // gets the focus back; the dialogs belong to `owner`.
-  FindReplaceController(LyricBuffer& buffer, const TextFinder& finder, QWidget* editor,
-                        std::string cuePath, QWidget* owner);
+  // Runs on `editor`, which gets the focus back after a search; the dialogs belong to `owner`.
+  FindReplaceController(CSyntaxRichEditCtrl& editor, std::string cuePath, QWidget* owner);
 
   // Each call opens a new dialog with the kept texts and options; only the last one is kept.
   FindReplaceDialog* ShowFind();
@@ -34,9 +34,8 @@ class FindReplaceController : public QObject {
   FindReplaceDialog* Show(bool findOnly);
   void OnNotified(FindReplaceDialog* dialog, unsigned notification);
 
-  LyricBuffer& buffer_;
-  const TextFinder& finder_;
-  QWidget* editor_;
+  CSyntaxRichEditCtrl& editor_;
+  EditorTextFinder finder_;
   std::string cuePath_;
   QWidget* owner_;
   QPointer<FindReplaceDialog> dialog_;

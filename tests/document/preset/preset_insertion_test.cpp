@@ -7,6 +7,7 @@
 
 #include "document/config.h"
 #include "document/temp_folder.h"
+#include "lyric/string_producer.h"
 #include "lyric/text_buffer.h"
 
 namespace {
@@ -15,13 +16,7 @@ namespace {
 class Lyric {
  public:
   explicit Lyric(const std::string& ansi) {
-    bool given = false;
-    buffer.StreamInText([&](std::FILE*, char* out, long count, long* transferred) {
-      *transferred = given ? 0 : std::min<long>(count, static_cast<long>(ansi.size()));
-      if (!given) std::copy_n(ansi.data(), *transferred, out);
-      given = true;
-      return 0;
-    });
+    buffer.StreamInText(zv::testing::StringProducer(ansi));
   }
   std::string Text() {
     buffer.SetSel(0, -1);
