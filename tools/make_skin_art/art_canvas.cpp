@@ -37,6 +37,19 @@ QImage Keyed(const QImage& art, const QColor& matte, const QColor& key) {
   return out;
 }
 
+QPainterPath Polygon(std::initializer_list<QPointF> points) {
+  QPainterPath path;
+  for (const QPointF& point : points) {
+    if (path.elementCount() == 0) {
+      path.moveTo(point);
+    } else {
+      path.lineTo(point);
+    }
+  }
+  path.closeSubpath();
+  return path;
+}
+
 void FillVertical(QPainter& painter, const QRectF& rect, const QColor& top, const QColor& bottom) {
   QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
   gradient.setColorAt(0, top);

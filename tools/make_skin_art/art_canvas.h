@@ -3,8 +3,9 @@
 // laid on a flat colour, so their edges blend with the colour they will be shown on.
 #include <QImage>
 #include <QPainter>
-
+#include <QPainterPath>
 #include <functional>
+#include <initializer_list>
 
 namespace skin {
 
@@ -17,6 +18,9 @@ QImage OnBackground(const QImage& art, const QColor& background);
 // For colour-keyed bitmaps: pixels at least half covered are laid on `matte` (the colour the
 // art is shown on), the others become the key colour.
 QImage Keyed(const QImage& art, const QColor& matte, const QColor& key);
+
+// A closed outline through the points.
+QPainterPath Polygon(std::initializer_list<QPointF> points);
 
 // A vertical gradient over `rect`, from `top` to `bottom`.
 void FillVertical(QPainter& painter, const QRectF& rect, const QColor& top, const QColor& bottom);

@@ -8,7 +8,7 @@
 namespace skin {
 namespace {
 
-constexpr int kCaptionButton = 15;            // close and minimise, on the title row
+constexpr int kCaptionButton = 15;  // close and minimise, on the title row
 constexpr int kUploadWidth = 81, kUploadHeight = 20;
 constexpr int kSoundWidth = 12, kSoundHeight = 10;
 
@@ -67,31 +67,26 @@ QImage UploadButton(const QColor& top, const QColor& bottom, const QColor& edge)
 
 // A loudspeaker with sound waves, or with a small cross when muted.
 QImage Speaker(bool muted, const QColor& ink) {
-  return OnBackground(Paint(kSoundWidth, kSoundHeight,
-                            [&](QPainter& p) {
-                              QPainterPath body;
-                              body.moveTo(0.5, 3.5);
-                              body.lineTo(2.5, 3.5);
-                              body.lineTo(5.5, 0.8);
-                              body.lineTo(5.5, 9.2);
-                              body.lineTo(2.5, 6.5);
-                              body.lineTo(0.5, 6.5);
-                              body.closeSubpath();
-                              p.setPen(Qt::NoPen);
-                              p.setBrush(ink);
-                              p.drawPath(body);
-                              if (muted) {
-                                p.setPen(QPen(kStop, 1.3, Qt::SolidLine, Qt::RoundCap));
-                                p.drawLine(QPointF(7.5, 3), QPointF(11, 7));
-                                p.drawLine(QPointF(11, 3), QPointF(7.5, 7));
-                              } else {
-                                p.setPen(QPen(ink, 1.1, Qt::SolidLine, Qt::RoundCap));
-                                p.setBrush(Qt::NoBrush);
-                                p.drawArc(QRectF(4.5, 2.5, 4, 5), -60 * 16, 120 * 16);
-                                p.drawArc(QRectF(4, 0.5, 7, 9), -60 * 16, 120 * 16);
-                              }
-                            }),
-                      kWindow);
+  return OnBackground(
+      Paint(
+          kSoundWidth, kSoundHeight,
+          [&](QPainter& p) {
+            const QPainterPath body = Polygon({{0.5, 3.5}, {2.5, 3.5}, {5.5, 0.8}, {5.5, 9.2}, {2.5, 6.5}, {0.5, 6.5}});
+            p.setPen(Qt::NoPen);
+            p.setBrush(ink);
+            p.drawPath(body);
+            if (muted) {
+              p.setPen(QPen(kStop, 1.3, Qt::SolidLine, Qt::RoundCap));
+              p.drawLine(QPointF(7.5, 3), QPointF(11, 7));
+              p.drawLine(QPointF(11, 3), QPointF(7.5, 7));
+            } else {
+              p.setPen(QPen(ink, 1.1, Qt::SolidLine, Qt::RoundCap));
+              p.setBrush(Qt::NoBrush);
+              p.drawArc(QRectF(4.5, 2.5, 4, 5), -60 * 16, 120 * 16);
+              p.drawArc(QRectF(4, 0.5, 7, 9), -60 * 16, 120 * 16);
+            }
+          }),
+      kWindow);
 }
 
 }  // namespace

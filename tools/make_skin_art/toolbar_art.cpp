@@ -1,7 +1,6 @@
 #include "toolbar_art.h"
 
 #include <QPainterPath>
-
 #include <functional>
 #include <vector>
 
@@ -28,13 +27,11 @@ QLinearGradient BlueShade() { return Shade(QColor(124, 160, 208), kInk); }
 
 // A sheet of paper with a folded corner and `lines` lines of text.
 void Page(QPainter& p, const QRectF& r, int lines) {
-  QPainterPath sheet;
-  sheet.moveTo(r.left(), r.top());
-  sheet.lineTo(r.right() - 4, r.top());
-  sheet.lineTo(r.right(), r.top() + 4);
-  sheet.lineTo(r.right(), r.bottom());
-  sheet.lineTo(r.left(), r.bottom());
-  sheet.closeSubpath();
+  const QPainterPath sheet = Polygon({{r.left(), r.top()},
+                                      {r.right() - 4, r.top()},
+                                      {r.right(), r.top() + 4},
+                                      {r.right(), r.bottom()},
+                                      {r.left(), r.bottom()}});
   p.setPen(Stroke(kPaperEdge));
   p.setBrush(kPaper);
   p.drawPath(sheet);
@@ -49,23 +46,17 @@ void Page(QPainter& p, const QRectF& r, int lines) {
 }
 
 void Folder(QPainter& p, const QRectF& r) {
-  QPainterPath back;
-  back.moveTo(r.left(), r.bottom());
-  back.lineTo(r.left(), r.top());
-  back.lineTo(r.left() + 5, r.top());
-  back.lineTo(r.left() + 7, r.top() + 2);
-  back.lineTo(r.right(), r.top() + 2);
-  back.lineTo(r.right(), r.bottom());
-  back.closeSubpath();
+  const QPainterPath back = Polygon({{r.left(), r.bottom()},
+                                     {r.left(), r.top()},
+                                     {r.left() + 5, r.top()},
+                                     {r.left() + 7, r.top() + 2},
+                                     {r.right(), r.top() + 2},
+                                     {r.right(), r.bottom()}});
   p.setPen(Stroke(kFolderEdge));
   p.setBrush(kFolder.darker(112));
   p.drawPath(back);
-  QPainterPath front;
-  front.moveTo(r.left(), r.bottom());
-  front.lineTo(r.left() + 2, r.top() + 5);
-  front.lineTo(r.right() + 2, r.top() + 5);
-  front.lineTo(r.right(), r.bottom());
-  front.closeSubpath();
+  const QPainterPath front = Polygon(
+      {{r.left(), r.bottom()}, {r.left() + 2, r.top() + 5}, {r.right() + 2, r.top() + 5}, {r.right(), r.bottom()}});
   p.setBrush(Shade(kFolder.lighter(115), kFolder, r.top() + 5, r.bottom()));
   p.drawPath(front);
 }
@@ -84,13 +75,7 @@ void Note(QPainter& p, const QPointF& head) {
 
 // A price-tag label pointing left, with its hole: the time tag of a lyric line.
 void Tag(QPainter& p) {
-  QPainterPath tag;
-  tag.moveTo(1.5, 8.5);
-  tag.lineTo(6.5, 3.5);
-  tag.lineTo(16.5, 3.5);
-  tag.lineTo(16.5, 13.5);
-  tag.lineTo(6.5, 13.5);
-  tag.closeSubpath();
+  const QPainterPath tag = Polygon({{1.5, 8.5}, {6.5, 3.5}, {16.5, 3.5}, {16.5, 13.5}, {6.5, 13.5}});
   p.setPen(Stroke(kTagEdge));
   p.setBrush(Shade(kTag.lighter(120), kTag, 3, 14));
   p.drawPath(tag);
@@ -130,11 +115,7 @@ void SwapBadge(QPainter& p) {
 }
 
 void Triangle(QPainter& p, double left, double right, double top, double bottom) {
-  QPainterPath path;
-  path.moveTo(left, top);
-  path.lineTo(right, (top + bottom) / 2);
-  path.lineTo(left, bottom);
-  path.closeSubpath();
+  const QPainterPath path = Polygon({{left, top}, {right, (top + bottom) / 2}, {left, bottom}});
   p.setPen(Stroke(kInk));
   p.setBrush(BlueShade());
   p.drawPath(path);
@@ -154,11 +135,7 @@ void CurvedArrow(QPainter& p, bool mirrored) {
   p.setPen(Stroke(kInk, 2.2));
   p.setBrush(Qt::NoBrush);
   p.drawPath(arc);
-  QPainterPath head;
-  head.moveTo(2.5, 9.5);
-  head.lineTo(9.5, 11);
-  head.lineTo(7.5, 3.5);
-  head.closeSubpath();
+  const QPainterPath head = Polygon({{2.5, 9.5}, {9.5, 11}, {7.5, 3.5}});
   p.setPen(Stroke(kInk, 1));
   p.setBrush(kInk);
   p.drawPath(head);
@@ -218,13 +195,7 @@ void Preview(QPainter& p) {
 }
 
 void Save(QPainter& p) {
-  QPainterPath disk;
-  disk.moveTo(3.5, 2.5);
-  disk.lineTo(16.5, 2.5);
-  disk.lineTo(18.5, 4.5);
-  disk.lineTo(18.5, 17.5);
-  disk.lineTo(3.5, 17.5);
-  disk.closeSubpath();
+  const QPainterPath disk = Polygon({{3.5, 2.5}, {16.5, 2.5}, {18.5, 4.5}, {18.5, 17.5}, {3.5, 17.5}});
   p.setPen(Stroke(kInk));
   p.setBrush(BlueShade());
   p.drawPath(disk);
@@ -336,11 +307,7 @@ void Replace(QPainter& p) {
   p.setBrush(kTag);
   p.drawRect(QRectF(-5, -1.8, 8, 3.6));
   p.setBrush(QColor(236, 214, 180));
-  QPainterPath tip;
-  tip.moveTo(3, -1.8);
-  tip.lineTo(6.5, 0);
-  tip.lineTo(3, 1.8);
-  tip.closeSubpath();
+  const QPainterPath tip = Polygon({{3, -1.8}, {6.5, 0}, {3, 1.8}});
   p.drawPath(tip);
   p.setBrush(kStop);
   p.drawRect(QRectF(-7, -1.8, 2, 3.6));
@@ -349,9 +316,9 @@ void Replace(QPainter& p) {
 
 // In the order of the toolbar's buttons.
 const std::vector<Icon>& Icons() {
-  static const std::vector<Icon> icons = {Return, OpenSong, OpenLyric, Preview,  Save,   Play,  Pause, Stop,
-                                          Reverse, Forward, AddTag,   ReplaceTag, DeleteTag, Cut, Copy, Paste,
-                                          Undo,    Redo,    Sort,     Insert,   Find,   Replace};
+  static const std::vector<Icon> icons = {Return,  OpenSong, OpenLyric, Preview,    Save,      Play,   Pause, Stop,
+                                          Reverse, Forward,  AddTag,    ReplaceTag, DeleteTag, Cut,    Copy,  Paste,
+                                          Undo,    Redo,     Sort,      Insert,     Find,      Replace};
   return icons;
 }
 
