@@ -18,7 +18,8 @@ function(zv_library name)
 endfunction()
 
 # zv_test(name SOURCES ... LIBS ...): one GoogleTest runner, each test registered with CTest.
-# Tests run with the offscreen Qt platform, so widget tests need no display.
+# Tests run with the offscreen Qt platform, so widget tests need no display. Test programs are
+# built into the application directory, so they find res/, ding.wav and the tools beside them.
 function(zv_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
@@ -26,7 +27,7 @@ function(zv_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZV_APP_DIR=${ZV_APP_DIR}"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

@@ -2,17 +2,14 @@
 // and has a size that fits the place it is drawn into.
 #include <QColor>
 
-#include <cstdlib>
 #include <gtest/gtest.h>
 
+#include "platform/file/app_dir.h"
 #include "ui/dib.h"
 
 namespace {
 
-std::string SkinPath(const std::string& name) {
-  const char* appDir = std::getenv("ZV_APP_DIR");
-  return std::string(appDir ? appDir : ".") + "/res/" + name;
-}
+std::string SkinPath(const std::string& name) { return zv::ApplicationDirectory() + "res/" + name; }
 
 TEST(SkinArt, EveryFileLoadsWithTheSizeOfItsPlace) {
   struct Piece {
