@@ -8,6 +8,6 @@ using zv::testing::LyricBufferConformance;
 using zv::testing::LyricBufferFactory;
 
 INSTANTIATE_TEST_SUITE_P(SyntaxRichEditCtrl, LyricBufferConformance,
-                         ::testing::Values(LyricBufferFactory([] { return std::make_unique<zv::CSyntaxRichEditCtrl>(); })));
+                         ::testing::Values(LyricBufferFactory{[] { return std::make_unique<zv::CSyntaxRichEditCtrl>(); }}));
 
 }  // namespace

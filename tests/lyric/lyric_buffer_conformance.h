@@ -7,8 +7,8 @@
 // once with a factory of your buffer:
 //
 //   INSTANTIATE_TEST_SUITE_P(MyBuffer, LyricBufferConformance,
-//                            ::testing::Values(zv::testing::LyricBufferFactory(
-//                                [] { return std::make_unique<MyBuffer>(); })));
+//                            ::testing::Values(zv::testing::LyricBufferFactory{
+//                                [] { return std::make_unique<MyBuffer>(); }}));
 //
 // Each test makes a new buffer through the factory, so the factory may keep whatever the buffer
 // needs (a widget's parent, an application object) alive around it.
@@ -16,13 +16,20 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "lyric/lyric_buffer.h"
 
 namespace zv::testing {
 
-using LyricBufferFactory = std::function<std::unique_ptr<LyricBuffer>()>;
+// Makes a new buffer of one implementation. Printed as a fixed word, so the registered test names
+// stay the same from build to build.
+struct LyricBufferFactory {
+  std::function<std::unique_ptr<LyricBuffer>()> make;
+  std::unique_ptr<LyricBuffer> operator()() const { return make(); }
+  friend void PrintTo(const LyricBufferFactory&, std::ostream* out) { *out << "buffer"; }
+};
 
 class LyricBufferConformance : public ::testing::TestWithParam<LyricBufferFactory> {
  protected:

@@ -6,7 +6,7 @@ namespace zv::testing {
 namespace {
 
 INSTANTIATE_TEST_SUITE_P(TextBuffer, LyricBufferConformance,
-                         ::testing::Values(LyricBufferFactory([] { return std::make_unique<zv::TextBuffer>(); })));
+                         ::testing::Values(LyricBufferFactory{[] { return std::make_unique<zv::TextBuffer>(); }}));
 
 // Line starts are kept apart from the text: after edits that add and remove lines anywhere,
 // every start must still be the sum of the lines before it.
