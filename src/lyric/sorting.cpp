@@ -119,6 +119,21 @@ void SplitLines(const LyricBuffer& buffer, RecordList& list) {
   }
 }
 
+namespace {
+
+// The empty line after a final line break is where the rewritten text ends anyway, since every
+// record is written with CR LF; taken as a record of its own it would add one more empty line to
+// the text on every sort. Expects the records of SplitLines, in line order.
+void DropEndOfTextLine(const LyricBuffer& buffer, RecordList& list) {
+  int lastLine = buffer.GetLineCount() - 1;
+  if (lastLine > 0 && !list.empty() && list.back().line == lastLine && list.back().time == NoTime &&
+      list.back().tag.empty() && list.back().text.empty()) {
+    list.pop_back();
+  }
+}
+
+}  // namespace
+
 void SortRecords(RecordList& list) {
   std::vector<SortKey> keys = SortKeys(list);
   std::sort(keys.begin(), keys.end());
@@ -146,10 +161,12 @@ void SortLyric(LyricBuffer& buffer, int mode, RecordList& processList) {
   if (mode == kSortCompressed) {
     RecordList sorted;
     SplitLines(buffer, sorted);
+    DropEndOfTextLine(buffer, sorted);
     SortRecords(sorted);
     MergeByText(sorted, processList);
   } else if (mode == kSortExpanded) {
     SplitLines(buffer, processList);
+    DropEndOfTextLine(buffer, processList);
     SortRecords(processList);
   } else {
     return;

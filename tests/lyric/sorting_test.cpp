@@ -39,11 +39,12 @@ TEST_F(SortingTest, SortLyricCompressedAndExpanded) {
        "[00:01.00][00:04.00]A\r\n[00:02.00]A \r\n[00:03.00]a\r\n"},
       // A loose tag keeps its form and is ordered by its value (1,700).
       {2, "[00:17.50]x\r\n[00:12.500]y\r\n[00:16.00]z", "[00:16.00]z\r\n[00:12.500]y\r\n[00:17.50]x\r\n"},
-      // Untagged lines at the top stay there; a trailing empty line stays last; untagged lines
-      // are never merged.
+      // Untagged lines at the top stay there; untagged lines are never merged; a final line
+      // break stays one break, so sorting again changes nothing.
       {1, "title\r\n\r\n[00:05.00]b\r\n[00:01.00]a\r\nplain\r\nplain\r\n",
-       "title\r\n\r\n[00:01.00]a\r\n[00:05.00]b\r\nplain\r\nplain\r\n\r\n"},
-      {2, "[00:05.00]b\r\n[00:01.00]a\r\n", "[00:01.00]a\r\n[00:05.00]b\r\n\r\n"},
+       "title\r\n\r\n[00:01.00]a\r\n[00:05.00]b\r\nplain\r\nplain\r\n"},
+      {2, "[00:05.00]b\r\n[00:01.00]a\r\n", "[00:01.00]a\r\n[00:05.00]b\r\n"},
+      {2, "[00:05.00]b\r\n[00:01.00]a\r\n\r\n", "[00:01.00]a\r\n[00:05.00]b\r\n\r\n"},
   };
   for (const auto& c : cases) {
     Load(c.before);
@@ -51,6 +52,8 @@ TEST_F(SortingTest, SortLyricCompressedAndExpanded) {
     zv::SortLyric(buffer_, c.mode, records_);
     EXPECT_EQ(Text(), c.after) << c.before;
     EXPECT_FALSE(buffer_.GetModify());
+    zv::SortLyric(buffer_, c.mode, records_);
+    EXPECT_EQ(Text(), c.after) << "sorted twice: " << c.before;
   }
 }
 

@@ -80,11 +80,11 @@ TEST_F(ZvlrcProcessTest, SortRewritesSeveralFilesInPlace) {
   folder_.Write("b.lrc", "[ti:T]\n[00:10.00][00:30.00]A\n[00:20.00]B\n");
   Result compressed = Zvlrc("sort compressed -i a.lrc");
   EXPECT_EQ(compressed.status, 0) << compressed.err;
-  EXPECT_EQ(ReadFile(folder_.Path("a.lrc")), "[00:10.00][00:30.00]A\r\n[00:20.00]B\r\n\r\n");
+  EXPECT_EQ(ReadFile(folder_.Path("a.lrc")), "[00:10.00][00:30.00]A\r\n[00:20.00]B\r\n");
   Result expanded = Zvlrc("-i sort expanded b.lrc a.lrc");
   EXPECT_EQ(expanded.status, 0) << expanded.err;
-  EXPECT_EQ(ReadFile(folder_.Path("b.lrc")), "[ti:T]\r\n[00:10.00]A\r\n[00:20.00]B\r\n[00:30.00]A\r\n\r\n");
-  EXPECT_EQ(ReadFile(folder_.Path("a.lrc")), "[00:10.00]A\r\n[00:20.00]B\r\n[00:30.00]A\r\n\r\n\r\n");
+  EXPECT_EQ(ReadFile(folder_.Path("b.lrc")), "[ti:T]\r\n[00:10.00]A\r\n[00:20.00]B\r\n[00:30.00]A\r\n");
+  EXPECT_EQ(ReadFile(folder_.Path("a.lrc")), "[00:10.00]A\r\n[00:20.00]B\r\n[00:30.00]A\r\n");  // no empty line gained
 }
 
 TEST_F(ZvlrcProcessTest, ErrorsNameTheFileAndDamageNothing) {
