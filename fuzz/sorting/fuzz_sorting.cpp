@@ -39,15 +39,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   });
   std::vector<RecordKey> before = Keys(buffer);
+  int lastLine = buffer.GetLineCount() - 1;
+  bool endedWithBreak = lastLine > 0 && buffer.GetLine(lastLine).empty();
   zv::RecordList processList;
   zv::SortLyric(buffer, mode, processList);
   if (mode == 0) {
     if (!processList.empty() || Keys(buffer) != before) std::abort();
     return 0;
   }
-  // The sorted text ends with a line break, which adds one empty untagged line.
-  before.emplace_back("", "");
-  std::sort(before.begin(), before.end());
+  // The sorted text ends with a line break; unless the text already ended with one (an empty
+  // last line after a break), that adds one empty untagged line.
+  if (!endedWithBreak) {
+    before.emplace_back("", "");
+    std::sort(before.begin(), before.end());
+  }
   if (Keys(buffer) != before) std::abort();
   return 0;
 }

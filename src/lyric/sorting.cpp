@@ -126,8 +126,7 @@ namespace {
 // the text on every sort. Expects the records of SplitLines, in line order.
 void DropEndOfTextLine(const LyricBuffer& buffer, RecordList& list) {
   int lastLine = buffer.GetLineCount() - 1;
-  if (lastLine > 0 && !list.empty() && list.back().line == lastLine && list.back().time == NoTime &&
-      list.back().tag.empty() && list.back().text.empty()) {
+  if (lastLine > 0 && !list.empty() && list.back().line == lastLine && buffer.GetLine(lastLine).empty()) {
     list.pop_back();
   }
 }
