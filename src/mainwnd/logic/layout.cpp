@@ -85,6 +85,6 @@ Rect EditorRect(int width, int B, int bandHeight) {
   return {0, kEditorTop, width, B - (bandHeight + kStatusRowHeight)};
 }
 
-Rect ToolbarRect(int width, int toolbarHeight) { return {0, 23, width, 23 + toolbarHeight + 10}; }
+Rect ToolbarRect(int width, int toolbarHeight) { return {0, 23, width, 23 + toolbarHeight}; }
 
 }  // namespace zv

@@ -24,7 +24,8 @@ MetadataBand LayoutMetadataBand(int width, int bottom);
 Rect EditorRect(int width, int bottom, int bandHeight);
 
 
-// The toolbar: at the holder's top-left, full width, its own height plus 10 pixels.
+// The toolbar: at the top-left of its holder (the row under the title), full width, its own
+// height.
 Rect ToolbarRect(int width, int toolbarHeight);
 
 // The smallest size the window can be tracked to.

@@ -2,6 +2,7 @@
 // Where the preview draws the timed lyric for a playing time: the current line in the middle
 // of the pane, moving up smoothly towards the next line's time, with its neighbours above and
 // below, 18 pixels apart.
+#include <string>
 #include <vector>
 
 namespace zv {
@@ -10,10 +11,11 @@ constexpr int kPreviewLineHeight = 18;
 constexpr int kPreviewUnusedHeight = 36;
 
 // One entry of the preview's line list (one per time tag, ordered by time): whether it came
-// with a tag, and the tag's time in centiseconds.
+// with a tag, the tag's time in centiseconds, and the line's text (ANSI).
 struct PreviewEntry {
   bool tagged = false;
   int time = 0;
+  std::string text;
 };
 
 // A line to draw: its index in the entry list and the top of its 18-pixel row.

@@ -69,8 +69,8 @@ TEST(MetadataBand, UploadButtonNeverOverlapsTheFields) {
   }
 }
 
-TEST(ToolbarRect, HolderCornerFullWidthOwnHeightPlusTen) {
-  EXPECT_EQ(ToolbarRect(640, 28), (Rect{0, 23, 640, 61}));
+TEST(ToolbarRect, HolderCornerFullWidthOwnHeight) {
+  EXPECT_EQ(ToolbarRect(640, 27), (Rect{0, 23, 640, 50}));
 }
 
 }  // namespace

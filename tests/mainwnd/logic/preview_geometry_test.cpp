@@ -7,7 +7,7 @@ namespace {
 
 std::vector<PreviewEntry> Tagged(std::initializer_list<int> times) {
   std::vector<PreviewEntry> entries;
-  for (int t : times) entries.push_back({true, t});
+  for (int t : times) entries.push_back({true, t, "x"});
   return entries;
 }
 
@@ -53,7 +53,7 @@ TEST(PreviewGeometry, LastLineRunsToTheSongsEnd) {
 }
 
 TEST(PreviewGeometry, UntaggedLinesBeforeTheFirstTagAreSpacedEvenly) {
-  std::vector<PreviewEntry> entries = {{false, 0}, {false, 0}, {true, 400}, {true, 500}};
+  std::vector<PreviewEntry> entries = {{false, 0, "a"}, {false, 0, "b"}, {true, 400, "c"}, {true, 500, "d"}};
   auto lines = LayoutPreview(entries, 250, 216, 1000);  // spacing 400 / 2 = 200
   EXPECT_EQ(Current(lines)->index, 1);
   EXPECT_EQ(Current(lines)->top, 108 - 50 * 18 / 200);
@@ -66,15 +66,15 @@ TEST(PreviewGeometry, UntaggedLinesBeforeTheFirstTagAreSpacedEvenly) {
 
 TEST(PreviewGeometry, UndefinedSpacingLeavesThePaneBlack) {
   // No song length and no tag to space by.
-  EXPECT_TRUE(LayoutPreview({{false, 0}, {false, 0}}, 10, 216, 0).empty());
+  EXPECT_TRUE(LayoutPreview({{false, 0, "a"}, {false, 0, "b"}}, 10, 216, 0).empty());
   // A first tag earlier than its index.
-  EXPECT_TRUE(LayoutPreview({{false, 0}, {false, 0}, {true, 1}}, 0, 216, 1000).empty());
+  EXPECT_TRUE(LayoutPreview({{false, 0, "a"}, {false, 0, "b"}, {true, 1, "c"}}, 0, 216, 1000).empty());
   // The last line with no song length after it.
   EXPECT_TRUE(LayoutPreview(Tagged({0, 100}), 150, 216, 0).empty());
   // Two tags at the same time, then past the song's end.
   EXPECT_TRUE(LayoutPreview(Tagged({100, 100}), 150, 216, 100).empty());
   // A time past the evenly spaced lines.
-  EXPECT_TRUE(LayoutPreview({{false, 0}}, 5000, 216, 1000).empty());
+  EXPECT_TRUE(LayoutPreview({{false, 0, "a"}}, 5000, 216, 1000).empty());
   EXPECT_TRUE(LayoutPreview({}, 0, 216, 1000).empty());
 }
 

@@ -1,0 +1,285 @@
+#include "mainwnd/main_window.h"
+
+#include <QAbstractEventDispatcher>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolBar>
+#include <QWindow>
+
+#include "editor/syntax_rich_edit_ctrl.h"
+#include "lyric/time_tag.h"
+#include "mainwnd/logic/control_ids.h"
+#include "mainwnd/logic/layout.h"
+#include "mainwnd/main_window_look.h"
+#include "mainwnd/preview_pane.h"
+#include "mainwnd/qt_prompter.h"
+#include "mainwnd/toolbar.h"
+#include "mainwnd/transport.h"
+#include "platform/codepage/codepage.h"
+#include "platform/file/app_dir.h"
+
+namespace zv {
+namespace {
+
+constexpr int kPreviewTimerMs = 100;
+constexpr int kUndoLimit = 100;
+constexpr int kInitialWidth = 760;
+constexpr int kInitialHeight = 560;
+
+QString FromAnsi(const std::string& ansi) {
+  const std::u16string text = AnsiToUtf16(ansi);
+  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string ToAnsi(const QString& text) {
+  return Utf16ToAnsi(std::u16string(reinterpret_cast<const char16_t*>(text.utf16()), text.size()));
+}
+
+}  // namespace
+
+CMainWnd::CMainWnd(HostSession& session, Prompter* prompter, AudioOutput audio)
+    : session_(session),
+      ownPrompter_(prompter ? nullptr : std::make_unique<QtPrompter>(this)),
+      settings_(ConfigPath()),
+      player_(audio),
+      document_(&wrapper_, this, prompter ? prompter : ownPrompter_.get(), &settings_) {
+  CreateControls();
+  SetUp();
+}
+
+CMainWnd::~CMainWnd() {
+  if (previewTimer_) killTimer(previewTimer_);
+}
+
+void CMainWnd::CreateControls() {
+  setWindowTitle(QString::fromUtf8(kProductTitle));
+  ApplyMainWindowLook(*this);
+
+  auto addLabel = [this](int id, const char* text) {
+    auto* label = new QLabel(QString::fromUtf8(text), this);
+    controls_[id] = label;
+    return label;
+  };
+  for (int id : {IDC_TITLE_LEFT, IDC_TITLE_MIDDLE, IDC_TITLE_BITMAP, IDC_TITLE_UNDER_CLOSE, IDC_TITLE_RIGHT_EDGE,
+                 IDC_STATUS_LEFT, IDC_STATUS_RIGHT, IDC_STATUS_RIGHT_BORDER, IDC_SECOND_LABEL})
+    addLabel(id, "");
+  addLabel(IDC_LABEL_ARTIST, "歌手");
+  addLabel(IDC_LABEL_TITLE, "歌名");
+  addLabel(IDC_LABEL_ALBUM, "专辑");
+  addLabel(IDC_LABEL_EDITOR, "编辑");
+  for (int id : {IDC_SEPARATOR, IDC_STATUS_UPPER_LINE, IDC_STATUS_BOTTOM_LINE}) {
+    auto* line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    controls_[id] = line;
+  }
+  for (int id : {IDC_EDIT_ARTIST, IDC_EDIT_TITLE, IDC_EDIT_ALBUM, IDC_EDIT_EDITOR}) controls_[id] = new QLineEdit(this);
+
+  auto addButton = [this](int id, QPushButton* button) {
+    controls_[id] = button;
+    connect(button, &QPushButton::clicked, this, [this, id] { OnCommand(id); });
+  };
+  auto* close = new QPushButton(this);
+  close->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+  close->setFlat(true);
+  addButton(IDC_CLOSE, close);
+  auto* minimize = new QPushButton(this);
+  minimize->setIcon(style()->standardIcon(QStyle::SP_TitleBarMinButton));
+  minimize->setFlat(true);
+  addButton(IDC_MINIMIZE, minimize);
+  addButton(IDC_UPLOAD, new QPushButton(QStringLiteral("上传歌词"), this));
+  for (int id : {IDC_CLOSE, IDC_MINIMIZE, IDC_UPLOAD}) controls_[id]->setFocusPolicy(Qt::NoFocus);
+
+  editor_ = new CSyntaxRichEditCtrl(this, this);
+  controls_[IDC_EDITOR] = editor_;
+  editor_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(editor_, &QWidget::customContextMenuRequested, this, &CMainWnd::ShowContextMenu);
+
+  preview_ = new CPreviewPane(this, document_, wrapper_);
+  preview_->hide();
+  controls_[IDC_PREVIEW] = preview_;
+
+  transport_ = std::make_unique<Transport>(this, this, wrapper_);
+  controls_[IDC_TIME_DISPLAY] = transport_->TimeDisplay();
+  controls_[IDC_POSITION_LABEL] = transport_->PositionLabel();
+  controls_[IDC_POSITION_SLIDER] = transport_->PositionSlider();
+  controls_[IDC_VOLUME_SLIDER] = transport_->VolumeSlider();
+  controls_[IDC_SOUND_ON] = transport_->SoundOnButton();
+  controls_[IDC_SOUND_OFF] = transport_->SoundOffButton();
+  connect(transport_->SoundOnButton(), &QPushButton::clicked, this, [this] { editor_->setFocus(); });
+  connect(transport_->SoundOffButton(), &QPushButton::clicked, this, [this] { editor_->setFocus(); });
+
+  ApplyControlColours(controls_);
+}
+
+void CMainWnd::CreateToolbar() {
+  toolbar_ = CreateCommandToolbar(this, QString::fromStdString(ApplicationDirectory() + "res/Toolbar22.bmp"),
+                                  actions_, [this](int id) { OnCommand(id); },
+                                  [this](int id, QMenu& menu) { FillDropDownMenu(id, menu); });
+}
+
+void CMainWnd::SetUp() {
+  resize(kInitialWidth, kInitialHeight);
+  ApplyRuntimeLayout();
+  CreateToolbar();
+
+  wrapper_.Bind(this, &player_, 1);
+  document_.SetUp();
+  document_.AttachEditor(editor_);
+
+  previewTimer_ = startTimer(kPreviewTimerMs);
+  initialised_ = true;
+  LayoutOnSize();
+
+  editor_->SetUndoLimit(kUndoLimit);
+  editor_->setFocus();
+  transport_->SetUp();
+  setMinimumSize(kMinTrackWidth, kMinTrackHeight);
+  controls_[IDC_UPLOAD]->setEnabled(!session_.hostMode);
+
+  canPaste_ = editor_->canPaste();
+  connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+          [this] { canPaste_ = editor_->canPaste(); });
+  connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+          &CMainWnd::UpdateCommandUi);
+
+  if (!session_.currentSong.empty() && !session_.currentLyric.empty()) {
+    if (document_.SetSong(session_.currentSong)) document_.LoadLyric(session_.currentLyric);
+  }
+  UpdateCommandUi();
+}
+
+void CMainWnd::ApplyRuntimeLayout() {
+  for (const ControlRect& control : RuntimeLayout(width(), height())) {
+    if (QWidget* widget = Control(control.id)) {
+      const Rect& r = control.rect;
+      widget->setGeometry(r.left, r.top, r.Width(), r.Height());
+    }
+  }
+}
+
+void CMainWnd::LayoutOnSize() {
+  if (!initialised_) return;
+  const int w = width();
+  const int b = height();
+  ApplyRuntimeLayout();
+  const Rect bar = ToolbarRect(w, toolbar_->sizeHint().height());
+  toolbar_->setGeometry(bar.left, bar.top, bar.Width(), bar.Height());
+
+  const MetadataBand band = LayoutMetadataBand(w, b);
+  for (const ControlRect& field : band.fields) {
+    const Rect& r = field.rect;
+    Control(field.id)->setGeometry(r.left, r.top, r.Width(), r.Height());
+  }
+  const Rect& up = band.uploadButton;
+  Control(IDC_UPLOAD)->setGeometry(up.left, up.top, up.Width(), up.Height());
+  const Rect pane = EditorRect(w, b, band.height);
+  editor_->setGeometry(pane.left, pane.top, pane.Width(), pane.Height());
+  preview_->setGeometry(pane.left, pane.top, pane.Width(), pane.Height());
+}
+
+QWidget* CMainWnd::Control(int id) const {
+  auto it = controls_.find(id);
+  return it == controls_.end() ? nullptr : it->second;
+}
+
+QAction* CMainWnd::CommandAction(int id) const {
+  auto it = actions_.find(id);
+  return it == actions_.end() ? nullptr : it->second;
+}
+
+bool CMainWnd::PreviewVisible() const { return preview_->isVisible(); }
+
+QLineEdit* CMainWnd::FieldEdit(int code) const {
+  switch (code) {
+    case kTitleField: return static_cast<QLineEdit*>(Control(IDC_EDIT_TITLE));
+    case kArtistField: return static_cast<QLineEdit*>(Control(IDC_EDIT_ARTIST));
+    case kAlbumField: return static_cast<QLineEdit*>(Control(IDC_EDIT_ALBUM));
+    case kEditorField: return static_cast<QLineEdit*>(Control(IDC_EDIT_EDITOR));
+    default: return nullptr;
+  }
+}
+
+void CMainWnd::ShowField(int code, const std::string& ansi) {
+  if (QLineEdit* edit = FieldEdit(code)) edit->setText(FromAnsi(ansi));
+}
+
+std::string CMainWnd::FieldText(int code) const {
+  QLineEdit* edit = FieldEdit(code);
+  return edit ? ToAnsi(edit->text()) : std::string();
+}
+
+void CMainWnd::ShowPreview() {
+  document_.SetPreviewOn(true);
+  editor_->hide();
+  preview_->show();
+  preview_->setFocus();
+  previewCommandEnabled_ = false;
+  if (transport_->Flags().play) transport_->Play();
+}
+
+void CMainWnd::HidePreview() {
+  document_.SetPreviewOn(false);
+  editor_->show();
+  preview_->hide();
+  previewCommandEnabled_ = true;
+}
+
+void CMainWnd::closeEvent(QCloseEvent* event) {
+  // The lyric is saved on the way out; only a save that could not be written keeps the window.
+  if (document_.SaveBeforeClose(session_.hostMode != 0))
+    event->accept();
+  else
+    event->ignore();
+}
+
+void CMainWnd::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_F10:
+      // The editor turns F10 into the same command itself; elsewhere in the window it lands here.
+      if (QApplication::focusWidget() != editor_) OnCommand(ID_REPLACE_TAG);
+      return;
+    case Qt::Key_Escape:
+      if (preview_->isVisible()) {
+        HidePreview();
+        editor_->setFocus();
+      }
+      return;
+    default:
+      QWidget::keyPressEvent(event);
+  }
+}
+
+void CMainWnd::mousePressEvent(QMouseEvent* event) {
+  // A drag anywhere on the client background moves the window.
+  if (event->button() == Qt::LeftButton && windowHandle()) {
+    windowHandle()->startSystemMove();
+    return;
+  }
+  QWidget::mousePressEvent(event);
+}
+
+void CMainWnd::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), kBackgroundColor);
+}
+
+void CMainWnd::resizeEvent(QResizeEvent*) { LayoutOnSize(); }
+
+void CMainWnd::timerEvent(QTimerEvent* event) {
+  if (event->timerId() != previewTimer_) return QWidget::timerEvent(event);
+  const QString label = transport_->PositionLabel()->text();
+  preview_->Paint(TimeTagToCentiseconds(label.toStdString()));
+}
+
+}  // namespace zv

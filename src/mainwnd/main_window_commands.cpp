@@ -1,0 +1,186 @@
+// The main window's commands: what each one does, when it is enabled, and the menus that
+// offer them.
+#include <QAction>
+#include <QCursor>
+#include <QMenu>
+#include <QPushButton>
+
+#include "editor/syntax_rich_edit_ctrl.h"
+#include "mainwnd/logic/control_ids.h"
+#include "mainwnd/main_window.h"
+#include "mainwnd/popup_menu.h"
+#include "mainwnd/transport.h"
+
+namespace zv {
+
+void CMainWnd::OnCommand(int id) {
+  switch (ToolbarTwin(id)) {
+    case ID_RETURN:
+    case IDC_CLOSE:
+      close();
+      return;
+    case IDC_MINIMIZE:
+      showMinimized();
+      return;
+    case IDC_UPLOAD:
+      Upload();
+      break;
+    case ID_OPEN_SONG:
+      HidePreview();
+      document_.OpenSong();
+      break;
+    case ID_OPEN_LYRIC:
+      HidePreview();
+      document_.OpenLyric();
+      break;
+    case ID_PREVIEW:
+      ShowPreview();
+      return;  // the preview keeps the focus
+    case ID_SAVE:
+      HidePreview();
+      document_.SaveLyricAs();
+      break;
+    case ID_PLAY: transport_->Play(); break;
+    case ID_PAUSE: transport_->Pause(); break;
+    case ID_STOP: transport_->Stop(); break;
+    case ID_FAST_REVERSE: transport_->FastReverse(); break;
+    case ID_FAST_FORWARD: transport_->FastForward(); break;
+    case ID_ADD_TAG:
+      HidePreview();
+      document_.AddTimeTag();
+      break;
+    case ID_REPLACE_TAG:
+      HidePreview();
+      document_.ReplaceTimeTag();
+      break;
+    case ID_DELETE_TAG:
+      HidePreview();
+      document_.DeleteTimeTag();
+      break;
+    case ID_CUT:
+      HidePreview();
+      editor_->cut();
+      break;
+    case ID_COPY:
+      HidePreview();
+      editor_->copy();
+      break;
+    case ID_PASTE:
+      HidePreview();
+      editor_->paste();
+      break;
+    case ID_UNDO:
+      HidePreview();
+      if (editor_->CanUndo()) editor_->Undo();
+      break;
+    case ID_REDO:
+      HidePreview();
+      if (editor_->CanRedo()) editor_->Redo();
+      break;
+    case ID_SORT:
+      HidePreview();
+      document_.SortLyric(SortButtonMode(document_.SortMode()));
+      break;
+    case ID_SORT_COMPRESSED:
+      HidePreview();
+      document_.SortLyric(1);
+      break;
+    case ID_SORT_EXPANDED:
+      HidePreview();
+      document_.SortLyric(2);
+      break;
+    case ID_INSERT_INFO:
+      HidePreview();
+      break;
+    case ID_NEW_LINE_AFTER_MODIFY:
+      document_.SetNewLineAfterModify(document_.NewLineAfterModify() ? 0 : 1);
+      break;
+    case ID_SELECT_ALL:
+      editor_->selectAll();
+      break;
+    case ID_SHIFT_EARLIER:
+      document_.ShiftAllTimeTags(-500.0);
+      return;  // the shifts neither leave the preview nor move the focus
+    case ID_SHIFT_LATER:
+      document_.ShiftAllTimeTags(500.0);
+      return;
+    default:
+      break;
+  }
+  editor_->setFocus();
+}
+
+void CMainWnd::OnEditorCommand(int code) {
+  static const int kCommands[] = {ID_FIND,         ID_REPLACE,      ID_OPEN_LYRIC, ID_SAVE,
+                                  ID_PLAY,         0,               ID_FAST_REVERSE, ID_FAST_FORWARD,
+                                  ID_ADD_TAG,      ID_REPLACE_TAG,  ID_DELETE_TAG};
+  if (code < 0 || code > 10) return;
+  if (code == 5) {  // F5 toggles
+    transport_->TogglePlay();
+    editor_->setFocus();
+    return;
+  }
+  OnCommand(kCommands[code]);
+}
+
+CommandState CMainWnd::CurrentCommandState() const {
+  CommandState state;
+  state.hostMode = session_.hostMode != 0;
+  state.modified = editor_->GetModify();
+  state.hasText = editor_->GetTextLength() > 0;
+  state.previewCommandEnabled = previewCommandEnabled_;
+  const TransportFlags& flags = transport_->Flags();
+  state.play = flags.play;
+  state.pause = flags.pause;
+  state.stop = flags.stop;
+  state.fastReverse = flags.fastReverse;
+  state.fastForward = flags.fastForward;
+  long start = 0;
+  long end = 0;
+  editor_->GetSel(start, end);
+  state.hasSelection = start != end;
+  state.canPaste = canPaste_;
+  state.canUndo = editor_->CanUndo();
+  state.canRedo = editor_->CanRedo();
+  return state;
+}
+
+void CMainWnd::UpdateCommandUi() {
+  const CommandState state = CurrentCommandState();
+  for (const auto& [id, action] : actions_) {
+    const bool enabled = IsCommandEnabled(id, state);
+    if (action->isEnabled() != enabled) action->setEnabled(enabled);
+  }
+  QWidget* upload = Control(IDC_UPLOAD);
+  const bool uploadEnabled = IsUploadEnabled(state);
+  if (upload->isEnabled() != uploadEnabled) upload->setEnabled(uploadEnabled);
+}
+
+void CMainWnd::FillDropDownMenu(int buttonId, QMenu& menu) const {
+  if (buttonId == ID_SORT) {
+    const int checked = CheckedSortCommand(document_.SortMode());
+    FillMenu(menu, SortMenu(), [checked](int id) { return MenuItemState{true, id == checked}; });
+  } else if (buttonId == ID_INSERT_INFO) {
+    FillMenu(menu, InsertMenu(), [](int) { return MenuItemState{}; });
+  }
+}
+
+void CMainWnd::FillContextMenu(QMenu& menu) const {
+  const CommandState state = CurrentCommandState();
+  const bool newLine = document_.NewLineAfterModify() != 0;
+  FillMenu(menu, EditorContextMenu(), [&state, newLine](int id) {
+    return MenuItemState{IsCommandEnabled(id, state), id == ID_NEW_LINE_AFTER_MODIFY && newLine};
+  });
+}
+
+void CMainWnd::ShowContextMenu(const QPoint&) {
+  QMenu menu(this);
+  FillContextMenu(menu);
+  if (const int id = TrackMenu(menu, QCursor::pos())) OnCommand(id);
+}
+
+void CMainWnd::Upload() {
+  document_.QuerySaveBeforeUpload();
+}
+
+}  // namespace zv

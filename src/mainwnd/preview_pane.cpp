@@ -1,0 +1,55 @@
+#include "mainwnd/preview_pane.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPainter>
+
+#include "document/lyric_document.h"
+#include "mainwnd/logic/preview_entries.h"
+#include "mainwnd/player/player_wrapper.h"
+#include "mainwnd/preview_renderer.h"
+
+namespace zv {
+
+CPreviewPane::CPreviewPane(QWidget* parent, const LyricDocument& document, const PlayerWrapper& player)
+    : QWidget(parent), document_(document), player_(player), font_(PreviewFont()) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+void CPreviewPane::Paint(int t) {
+  lastTime_ = t;
+  if (frame_.size() != size()) frame_ = QImage(size(), QImage::Format_RGB32);
+  if (frame_.isNull()) return;
+  const bool on = document_.PreviewOn() && document_.Editor();
+  const int durationCs = static_cast<int>(player_.Duration() * 100.0);
+  RenderPreview(frame_, font_, on ? PreviewEntries(*document_.Editor()) : std::vector<PreviewEntry>(), t,
+                durationCs, on);
+  update();
+}
+
+void CPreviewPane::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (frame_.size() == size())
+    painter.drawImage(0, 0, frame_);
+  else
+    painter.fillRect(rect(), Qt::black);
+}
+
+void CPreviewPane::resizeEvent(QResizeEvent*) { Paint(lastTime_); }
+
+// The timing keys (F5, F7 to F11) act while the preview has the focus, as they do in the editor
+// it replaces: they go to the editor, which turns them into commands. Other keys, Escape among
+// them, go to the window.
+void CPreviewPane::keyPressEvent(QKeyEvent* event) {
+  const bool functionKey = event->key() >= Qt::Key_F1 && event->key() <= Qt::Key_F12;
+  if (functionKey && document_.Editor()) {
+    if (auto* editor = dynamic_cast<QWidget*>(document_.Editor())) {
+      QCoreApplication::sendEvent(editor, event);
+      return;
+    }
+  }
+  QWidget::keyPressEvent(event);
+}
+
+}  // namespace zv

@@ -1,0 +1,34 @@
+#pragma once
+// The preview pane (control 1019): shows the timed lyric as a player would scroll it while the
+// preview is on, in place of the editor. Every picture is drawn off-screen first and shown in
+// one piece.
+#include <QFont>
+#include <QImage>
+#include <QWidget>
+
+namespace zv {
+
+class LyricDocument;
+class PlayerWrapper;
+
+class CPreviewPane : public QWidget {
+ public:
+  CPreviewPane(QWidget* parent, const LyricDocument& document, const PlayerWrapper& player);
+
+  // Draws the pane for the time `t` in centiseconds, from the editor's text as it is now.
+  void Paint(int t);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  const LyricDocument& document_;
+  const PlayerWrapper& player_;
+  QFont font_;
+  QImage frame_;
+  int lastTime_ = 0;
+};
+
+}  // namespace zv

@@ -1,0 +1,231 @@
+#include "mainwnd/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+
+#include "document/temp_folder.h"
+#include "editor/syntax_rich_edit_ctrl.h"
+#include "mainwnd/logic/control_ids.h"
+#include "mainwnd/window_test_support.h"
+#include "platform/player/player_test_support.h"
+
+namespace zv {
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override { test::EnsureWidgetApplication(); }
+
+  // A window on its own, not in host mode.
+  std::unique_ptr<CMainWnd> OpenWindow() {
+    session_.hostMode = 0;
+    auto window = std::make_unique<CMainWnd>(session_, &prompter_, AudioOutput::kNull);
+    window->show();
+    return window;
+  }
+
+  // A window started by the host player with the generated song and a lyric file.
+  std::unique_ptr<CMainWnd> OpenHostWindow(const std::string& lyricPath) {
+    session_.hostMode = 1;
+    session_.currentSong = test::SongPath("tone.mp3");
+    session_.currentLyric = lyricPath;
+    auto window = std::make_unique<CMainWnd>(session_, &prompter_, AudioOutput::kNull);
+    window->show();
+    return window;
+  }
+
+  static void ResizeClient(CMainWnd& window, int width, int height) {
+    window.resize(width, height);
+    QApplication::processEvents();
+  }
+
+  static QMenu* FilledMenu(const std::function<void(QMenu&)>& fill) {
+    auto* menu = new QMenu;
+    fill(*menu);
+    return menu;
+  }
+
+  static QAction* MenuAction(QMenu& menu, int id) {
+    for (QAction* action : menu.findChildren<QAction*>())
+      if (action->data().toInt() == id) return action;
+    return nullptr;
+  }
+
+  HostSession session_;
+  test::ScriptedPrompter prompter_;
+  test::TempFolder folder_;
+};
+
+TEST_F(MainWindowTest, TitleAndBackground) {
+  auto window = OpenWindow();
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Zarvo歌词编辑器"));
+  EXPECT_EQ(window->palette().color(QPalette::Window), QColor(247, 243, 247));
+  EXPECT_TRUE(window->Editor()->hasFocus());
+  EXPECT_EQ(static_cast<QLabel*>(window->Control(IDC_POSITION_LABEL))->text(), QStringLiteral("[00:00.00]"));
+  EXPECT_EQ(static_cast<QLabel*>(window->Control(IDC_TIME_DISPLAY))->text(), QStringLiteral("00:00|00:00"));
+}
+
+TEST_F(MainWindowTest, MetadataBandOnOneRowFrom800Pixels) {
+  auto window = OpenWindow();
+  ResizeClient(*window, 800, 560);
+  EXPECT_EQ(window->Control(IDC_LABEL_EDITOR)->geometry().topLeft(), QPoint(517, 560 - 42));
+  EXPECT_EQ(window->Control(IDC_EDIT_EDITOR)->geometry().topLeft(), QPoint(547, 560 - 44));
+  EXPECT_EQ(window->Editor()->geometry(), QRect(0, 75, 800, 560 - 22 - 26 - 75));
+
+  ResizeClient(*window, 799, 560);
+  EXPECT_EQ(window->Control(IDC_LABEL_ARTIST)->geometry().topLeft(), QPoint(7, 560 - 60));
+  EXPECT_EQ(window->Control(IDC_LABEL_EDITOR)->geometry().topLeft(), QPoint(177, 560 - 42));
+  EXPECT_EQ(window->Control(IDC_UPLOAD)->geometry(), QRect(347, 560 - 47, 81, 20));
+  EXPECT_EQ(window->Editor()->geometry(), QRect(0, 75, 799, 560 - 38 - 26 - 75));
+}
+
+TEST_F(MainWindowTest, HostModeSwitchesFileCommandsReturnAndUpload) {
+  const std::string lyric = folder_.Write("song.lrc", "line\r\n");
+  auto host = OpenHostWindow(lyric);
+  host->Editor()->ReplaceSelection("x", true);  // modified
+  host->UpdateCommandUi();
+  EXPECT_TRUE(host->CommandAction(ID_RETURN)->isEnabled());
+  EXPECT_FALSE(host->CommandAction(ID_OPEN_SONG)->isEnabled());
+  EXPECT_FALSE(host->CommandAction(ID_OPEN_LYRIC)->isEnabled());
+  EXPECT_FALSE(host->CommandAction(ID_SAVE)->isEnabled());
+  EXPECT_FALSE(host->Control(IDC_UPLOAD)->isEnabled());
+  EXPECT_EQ(host->CommandAction(ID_PLAY)->toolTip(), QStringLiteral("播放(F5)"));
+  host.reset();
+
+  auto own = OpenWindow();
+  own->UpdateCommandUi();
+  EXPECT_FALSE(own->CommandAction(ID_RETURN)->isEnabled());
+  EXPECT_TRUE(own->CommandAction(ID_OPEN_SONG)->isEnabled());
+  EXPECT_TRUE(own->CommandAction(ID_OPEN_LYRIC)->isEnabled());
+  EXPECT_FALSE(own->CommandAction(ID_SAVE)->isEnabled());  // nothing modified yet
+  EXPECT_FALSE(own->Control(IDC_UPLOAD)->isEnabled());     // no text yet
+  EXPECT_FALSE(own->CommandAction(ID_PLAY)->isEnabled());  // no song
+  QTest::keyClicks(own->Editor(), "abc");
+  QApplication::processEvents();  // the idle update runs when the loop goes idle
+  own->UpdateCommandUi();
+  EXPECT_TRUE(own->CommandAction(ID_SAVE)->isEnabled());
+  EXPECT_TRUE(own->Control(IDC_UPLOAD)->isEnabled());
+  EXPECT_TRUE(own->CommandAction(ID_UNDO)->isEnabled());
+}
+
+TEST_F(MainWindowTest, EscapeOnlyLeavesThePreview) {
+  auto window = OpenWindow();
+  window->OnCommand(ID_PREVIEW);
+  EXPECT_TRUE(window->PreviewVisible());
+  EXPECT_TRUE(window->Editor()->isHidden());
+  EXPECT_TRUE(window->Document().PreviewOn());
+  window->UpdateCommandUi();
+  EXPECT_FALSE(window->CommandAction(ID_PREVIEW)->isEnabled());
+
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_FALSE(window->PreviewVisible());
+  EXPECT_FALSE(window->Editor()->isHidden());
+  EXPECT_FALSE(window->Document().PreviewOn());
+  window->UpdateCommandUi();
+  EXPECT_TRUE(window->CommandAction(ID_PREVIEW)->isEnabled());
+
+  QTest::keyClick(window->Editor(), Qt::Key_Escape);  // in the editor: nothing happens
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_FALSE(window->PreviewVisible());
+}
+
+TEST_F(MainWindowTest, F10ReplacesTheCaretLinesTagFromAnywhereInTheWindow) {
+  auto window = OpenWindow();
+  window->Document().SetNewLineAfterModify(0);
+  CSyntaxRichEditCtrl* editor = window->Editor();
+  editor->ReplaceSelection("[00:09.00]hello", true);
+  editor->SetSel(12, 12);
+
+  QTest::keyClick(editor, Qt::Key_F10);
+  QApplication::processEvents();
+  EXPECT_EQ(editor->GetLine(0), "[00:00.00]hello");
+
+  auto* title = static_cast<QLineEdit*>(window->Control(IDC_EDIT_TITLE));
+  title->setFocus();
+  editor->SetSel(0, 0);
+  editor->ReplaceSelection("[00:07.00]", true);
+  QTest::keyClick(title, Qt::Key_F10);
+  QApplication::processEvents();
+  EXPECT_EQ(editor->GetLine(0), "[00:00.00][00:00.00]hello");  // only the first tag replaced
+  EXPECT_TRUE(editor->hasFocus());
+}
+
+TEST_F(MainWindowTest, SortMenuChecksTheCurrentMode) {
+  auto window = OpenWindow();
+  window->Editor()->ReplaceSelection("[00:02.00]b\n[00:01.00]a", true);
+  auto checkedIn = [&] {
+    std::unique_ptr<QMenu> menu(FilledMenu([&](QMenu& m) { window->FillDropDownMenu(ID_SORT, m); }));
+    int checked = 0;
+    for (int id : {ID_SORT_COMPRESSED, ID_SORT_EXPANDED})
+      if (MenuAction(*menu, id)->isChecked()) checked = id;
+    return checked;
+  };
+  EXPECT_EQ(checkedIn(), 0);
+  window->OnCommand(ID_SORT_COMPRESSED);
+  EXPECT_EQ(checkedIn(), ID_SORT_COMPRESSED);
+  EXPECT_EQ(window->Editor()->GetLine(0), "[00:01.00]a");
+  window->OnCommand(ID_SORT_EXPANDED);
+  EXPECT_EQ(checkedIn(), ID_SORT_EXPANDED);
+
+  std::unique_ptr<QMenu> insert(FilledMenu([&](QMenu& m) { window->FillDropDownMenu(ID_INSERT_INFO, m); }));
+  EXPECT_NE(MenuAction(*insert, ID_SET_INSERT_INFO), nullptr);
+}
+
+TEST_F(MainWindowTest, ContextMenuFollowsTheEditor) {
+  auto window = OpenWindow();
+  std::unique_ptr<QMenu> menu(FilledMenu([&](QMenu& m) { window->FillContextMenu(m); }));
+  EXPECT_FALSE(MenuAction(*menu, ID_MENU_UNDO)->isEnabled());
+  EXPECT_FALSE(MenuAction(*menu, ID_MENU_CUT)->isEnabled());
+  EXPECT_TRUE(MenuAction(*menu, ID_MENU_ADD_TAG)->isEnabled());
+  EXPECT_TRUE(MenuAction(*menu, ID_NEW_LINE_AFTER_MODIFY)->isChecked());
+  EXPECT_NE(MenuAction(*menu, ID_SHIFT_BY_OFFSET), nullptr);  // in the submenu
+
+  window->Editor()->ReplaceSelection("text", true);
+  window->Editor()->SetSel(0, 2);
+  window->OnCommand(ID_NEW_LINE_AFTER_MODIFY);
+  menu.reset(FilledMenu([&](QMenu& m) { window->FillContextMenu(m); }));
+  EXPECT_TRUE(MenuAction(*menu, ID_MENU_UNDO)->isEnabled());
+  EXPECT_TRUE(MenuAction(*menu, ID_MENU_CUT)->isEnabled());
+  EXPECT_TRUE(MenuAction(*menu, ID_MENU_COPY)->isEnabled());
+  EXPECT_FALSE(MenuAction(*menu, ID_NEW_LINE_AFTER_MODIFY)->isChecked());
+}
+
+TEST_F(MainWindowTest, CloseInHostModeSavesWithoutAsking) {
+  const std::string lyric = folder_.Write("song.lrc", "[ti:Song]\r\nline\r\n");
+  auto window = OpenHostWindow(lyric);
+  window->Editor()->SetSel(0, 0);
+  window->Editor()->ReplaceSelection("new ", true);
+  EXPECT_TRUE(window->close());
+  EXPECT_TRUE(prompter_.messages.empty());
+  EXPECT_EQ(test::ReadFile(lyric), "[ti:Song]\r\nnew line\r\n");
+}
+
+TEST_F(MainWindowTest, CloseWhoseSaveCannotBeWrittenKeepsTheWindow) {
+  const std::string lyric = folder_.Path("missing-folder/song.lrc");
+  auto window = OpenHostWindow(lyric);
+  window->Editor()->ReplaceSelection("keep me", true);
+  EXPECT_FALSE(window->close());
+  EXPECT_TRUE(window->isVisible());
+  ASSERT_EQ(prompter_.messages.size(), 1u);
+  EXPECT_EQ(window->Editor()->GetLine(0), "keep me");
+  EXPECT_TRUE(window->Editor()->GetModify());
+}
+
+TEST_F(MainWindowTest, CloseOutsideHostModeOffersSaveAsOnlyWhenModified) {
+  auto window = OpenWindow();
+  EXPECT_TRUE(window->close());
+  EXPECT_EQ(prompter_.savePathRequests, 0);
+
+  auto modified = OpenWindow();
+  modified->Editor()->ReplaceSelection("text", true);
+  EXPECT_TRUE(modified->close());  // the dialog is cancelled: the window closes anyway
+  EXPECT_EQ(prompter_.savePathRequests, 1);
+}
+
+}  // namespace
+}  // namespace zv
