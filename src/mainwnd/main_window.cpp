@@ -27,6 +27,7 @@
 #include "mainwnd/transport.h"
 #include "platform/codepage/codepage.h"
 #include "platform/file/app_dir.h"
+#include "ui/slider_wnd.h"
 
 namespace zv {
 namespace {
@@ -100,7 +101,8 @@ void CMainWnd::CreateControls() {
   addButton(IDC_UPLOAD, new QPushButton(QStringLiteral("上传歌词"), this));
   for (int id : {IDC_CLOSE, IDC_MINIMIZE, IDC_UPLOAD}) controls_[id]->setFocusPolicy(Qt::NoFocus);
 
-  editor_ = new CSyntaxRichEditCtrl(this, this);
+  editor_ = new CSyntaxRichEditCtrl(this);
+  editor_->SetOwner(this);
   controls_[IDC_EDITOR] = editor_;
   editor_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(editor_, &QWidget::customContextMenuRequested, this, &CMainWnd::ShowContextMenu);
@@ -109,7 +111,7 @@ void CMainWnd::CreateControls() {
   preview_->hide();
   controls_[IDC_PREVIEW] = preview_;
 
-  transport_ = std::make_unique<Transport>(this, this, wrapper_);
+  transport_ = std::make_unique<Transport>(this, wrapper_);
   controls_[IDC_TIME_DISPLAY] = transport_->TimeDisplay();
   controls_[IDC_POSITION_LABEL] = transport_->PositionLabel();
   controls_[IDC_POSITION_SLIDER] = transport_->PositionSlider();
@@ -147,9 +149,9 @@ void CMainWnd::SetUp() {
   setMinimumSize(kMinTrackWidth, kMinTrackHeight);
   controls_[IDC_UPLOAD]->setEnabled(!session_.hostMode);
 
-  canPaste_ = editor_->canPaste();
+  canPaste_ = editor_->CanPaste();
   connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
-          [this] { canPaste_ = editor_->canPaste(); });
+          [this] { canPaste_ = editor_->CanPaste(); });
   connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
           &CMainWnd::UpdateCommandUi);
 

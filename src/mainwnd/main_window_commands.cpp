@@ -59,15 +59,15 @@ void CMainWnd::OnCommand(int id) {
       break;
     case ID_CUT:
       HidePreview();
-      editor_->cut();
+      editor_->Cut();
       break;
     case ID_COPY:
       HidePreview();
-      editor_->copy();
+      editor_->Copy();
       break;
     case ID_PASTE:
       HidePreview();
-      editor_->paste();
+      editor_->Paste();
       break;
     case ID_UNDO:
       HidePreview();
@@ -96,7 +96,7 @@ void CMainWnd::OnCommand(int id) {
       document_.SetNewLineAfterModify(document_.NewLineAfterModify() ? 0 : 1);
       break;
     case ID_SELECT_ALL:
-      editor_->selectAll();
+      editor_->SelectAll();
       break;
     case ID_SHIFT_EARLIER:
       document_.ShiftAllTimeTags(-500.0);

@@ -11,8 +11,10 @@
 namespace zv {
 namespace {
 
-CSliderWnd* MakeSlider(QWidget* parent, int id, MessageTarget* notify) {
-  auto* slider = new CSliderWnd(parent, id, notify);
+// The slider reports to its parent, the main window.
+CSliderWnd* MakeSlider(QWidget* parent, int id) {
+  auto* slider = new CSliderWnd;
+  slider->Create(QRect(), parent, id);
   const std::string res = ApplicationDirectory() + "res/";
   slider->SetBitmaps(res + "EqHorzsliderbk.bmp", res + "EqHorzsliderbkcontrol.bmp", res + "EqHorzSliderbtn.bmp",
                      res + "EqHorzSliderbtn.bmp", res + "EqHorzSliderbtn.bmp", res + "EqHorzsliderbk.bmp");
@@ -29,12 +31,12 @@ QPushButton* MakeSoundButton(QWidget* parent, QStyle::StandardPixmap icon) {
 
 }  // namespace
 
-Transport::Transport(QWidget* parent, MessageTarget* notify, PlayerWrapper& player)
+Transport::Transport(QWidget* parent, PlayerWrapper& player)
     : player_(player),
       timeDisplay_(new QLabel(parent)),
       positionLabel_(new QLabel(parent)),
-      positionSlider_(MakeSlider(parent, IDC_POSITION_SLIDER, notify)),
-      volumeSlider_(MakeSlider(parent, IDC_VOLUME_SLIDER, notify)),
+      positionSlider_(MakeSlider(parent, IDC_POSITION_SLIDER)),
+      volumeSlider_(MakeSlider(parent, IDC_VOLUME_SLIDER)),
       soundOn_(MakeSoundButton(parent, QStyle::SP_MediaVolume)),
       soundOff_(MakeSoundButton(parent, QStyle::SP_MediaVolumeMuted)) {
   soundOff_->hide();
@@ -47,7 +49,7 @@ Transport::~Transport() = default;
 void Transport::SetUp() {
   ShowTime(0);
   volumeSlider_->SetRangeMax(100);
-  volumeSlider_->SetPosition(static_cast<int>(player_.Volume()));
+  volumeSlider_->SetPos(static_cast<int>(player_.Volume()));
   positionLabel_->setText(QString::fromStdString(FormatPositionLabel(TagTime{})));
 }
 
@@ -81,7 +83,7 @@ void Transport::Unmute() {
 
 void Transport::OnPlayerState(int code) {
   flags_ = TransportFlagsForState(code);
-  if (StateResetsPositionSlider(code)) positionSlider_->SetPosition(0);
+  if (StateResetsPositionSlider(code)) positionSlider_->SetPos(0);
 }
 
 void Transport::OnDuration(int seconds) {
@@ -93,7 +95,7 @@ void Transport::OnDuration(int seconds) {
 TagTime Transport::OnPosition(double seconds) {
   const TagTime time = SplitPosition(seconds);
   const int whole = time.minutes * 60 + time.seconds;
-  positionSlider_->SetPosition(whole);  // the slider ignores it while the user drags
+  positionSlider_->SetPos(whole);  // the slider ignores it while the user drags
   ShowTime(whole);
   positionLabel_->setText(QString::fromStdString(FormatPositionLabel(time)));
   return time;
@@ -101,11 +103,11 @@ TagTime Transport::OnPosition(double seconds) {
 
 bool Transport::OnSliderMoved(const void* slider, bool dragging) {
   if (slider == positionSlider_) {
-    if (!dragging) player_.Seek(positionSlider_->Position());
+    if (!dragging) player_.Seek(positionSlider_->GetPos());
     return true;
   }
   if (slider == volumeSlider_) {
-    player_.SetVolume(volumeSlider_->Position());
+    player_.SetVolume(volumeSlider_->GetPos());
     return true;
   }
   return false;

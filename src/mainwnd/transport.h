@@ -7,16 +7,16 @@
 
 #include "mainwnd/logic/transport_display.h"
 
+class CSliderWnd;
+
 namespace zv {
 
-class CSliderWnd;
-class MessageTarget;
 class PlayerWrapper;
 
 class Transport {
  public:
-  // Creates the controls as children of `parent`; the sliders report to `notify`.
-  Transport(QWidget* parent, MessageTarget* notify, PlayerWrapper& player);
+  // Creates the controls as children of `parent`, to which the sliders report.
+  Transport(QWidget* parent, PlayerWrapper& player);
   ~Transport();
   Transport(const Transport&) = delete;
   Transport& operator=(const Transport&) = delete;

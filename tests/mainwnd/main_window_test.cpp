@@ -4,9 +4,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+
+#include <filesystem>
 
 #include "document/temp_folder.h"
 #include "editor/syntax_rich_edit_ctrl.h"
@@ -19,13 +22,17 @@ namespace {
 
 class MainWindowTest : public ::testing::Test {
  protected:
-  void SetUp() override { test::EnsureWidgetApplication(); }
+  void SetUp() override {
+    test::EnsureWidgetApplication();
+    std::filesystem::remove(ConfigPath());  // every test starts with the default settings
+  }
 
   // A window on its own, not in host mode.
   std::unique_ptr<CMainWnd> OpenWindow() {
+    session_ = HostSession();
     session_.hostMode = 0;
     auto window = std::make_unique<CMainWnd>(session_, &prompter_, AudioOutput::kNull);
-    window->show();
+    Show(*window);
     return window;
   }
 
@@ -35,8 +42,14 @@ class MainWindowTest : public ::testing::Test {
     session_.currentSong = test::SongPath("tone.mp3");
     session_.currentLyric = lyricPath;
     auto window = std::make_unique<CMainWnd>(session_, &prompter_, AudioOutput::kNull);
-    window->show();
+    Show(*window);
     return window;
+  }
+
+  static void Show(CMainWnd& window) {
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QApplication::processEvents();
   }
 
   static void ResizeClient(CMainWnd& window, int width, int height) {
@@ -122,7 +135,8 @@ TEST_F(MainWindowTest, EscapeOnlyLeavesThePreview) {
   window->UpdateCommandUi();
   EXPECT_FALSE(window->CommandAction(ID_PREVIEW)->isEnabled());
 
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_EQ(QApplication::focusWidget(), window->Control(IDC_PREVIEW));
+  QTest::keyClick(window->Control(IDC_PREVIEW), Qt::Key_Escape);
   EXPECT_FALSE(window->PreviewVisible());
   EXPECT_FALSE(window->Editor()->isHidden());
   EXPECT_FALSE(window->Document().PreviewOn());

@@ -12,6 +12,7 @@
 #include "document/temp_folder.h"
 #include "editor/syntax_rich_edit_ctrl.h"
 #include "mainwnd/main_window.h"
+#include "mainwnd/transport.h"
 #include "mainwnd/window_test_support.h"
 #include "platform/player/player_test_support.h"
 
