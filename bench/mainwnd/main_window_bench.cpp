@@ -34,24 +34,48 @@ std::string LongLyric(int lines) {
   return text;
 }
 
+// A window showing the preview of a 10,000-line lyric.
+class PreviewOf10000Lines {
+ public:
+  PreviewOf10000Lines() : window_(Session(), nullptr, zv::AudioOutput::kNull) {
+    std::ofstream(path_, std::ios::binary) << LongLyric(10000);
+    window_.show();
+    window_.Document().LoadLyric(path_);
+    window_.OnCommand(zv::ID_PREVIEW);
+  }
+  ~PreviewOf10000Lines() { std::filesystem::remove(path_); }
+  zv::CPreviewPane& Pane() { return *static_cast<zv::CPreviewPane*>(window_.Control(zv::IDC_PREVIEW)); }
+
+ private:
+  static zv::HostSession& Session() {
+    static zv::HostSession session;
+    session.hostMode = 0;
+    return session;
+  }
+  std::string path_ = (std::filesystem::temp_directory_path() / "zv_bench_preview.lrc").string();
+  zv::CMainWnd window_;
+};
+
+// Pictures while the song plays: the line list stays as long as the text does.
 void BM_PreviewPaint10000Lines(benchmark::State& state) {
-  const std::string path = (std::filesystem::temp_directory_path() / "zv_bench_preview.lrc").string();
-  std::ofstream(path, std::ios::binary) << LongLyric(10000);
-  zv::HostSession session;
-  session.hostMode = 0;
-  zv::CMainWnd window(session, nullptr, zv::AudioOutput::kNull);
-  window.show();
-  window.Document().LoadLyric(path);
-  window.OnCommand(zv::ID_PREVIEW);
-  auto* pane = static_cast<zv::CPreviewPane*>(window.Control(zv::IDC_PREVIEW));
+  PreviewOf10000Lines preview;
   int t = 0;
   for (auto _ : state) {
-    pane->Paint(t);
+    preview.Pane().Paint(t);
     t = (t + 10) % 2000000;
   }
-  std::filesystem::remove(path);
 }
 BENCHMARK(BM_PreviewPaint10000Lines)->Unit(benchmark::kMillisecond);
+
+// The first picture after the text changed: the line list is built anew from 10,000 lines.
+void BM_PreviewPaintAfterEdit10000Lines(benchmark::State& state) {
+  PreviewOf10000Lines preview;
+  for (auto _ : state) {
+    preview.Pane().TextChanged();
+    preview.Pane().Paint(100000);
+  }
+}
+BENCHMARK(BM_PreviewPaintAfterEdit10000Lines)->Unit(benchmark::kMillisecond);
 
 // Waits for the first paint of a widget.
 class FirstPaint : public QObject {

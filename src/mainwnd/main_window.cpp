@@ -110,6 +110,7 @@ void CMainWnd::CreateControls() {
   preview_ = new CPreviewPane(this, document_, wrapper_);
   preview_->hide();
   controls_[IDC_PREVIEW] = preview_;
+  connect(editor_, &QPlainTextEdit::textChanged, this, [this] { preview_->TextChanged(); });
 
   transport_ = std::make_unique<Transport>(this, wrapper_);
   controls_[IDC_TIME_DISPLAY] = transport_->TimeDisplay();

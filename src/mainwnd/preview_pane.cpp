@@ -22,9 +22,12 @@ void CPreviewPane::Paint(int t) {
   if (frame_.size() != size()) frame_ = QImage(size(), QImage::Format_RGB32);
   if (frame_.isNull()) return;
   const bool on = document_.PreviewOn() && document_.Editor();
+  if (on && !entriesValid_) {
+    entries_ = PreviewEntries(*document_.Editor());
+    entriesValid_ = true;
+  }
   const int durationCs = static_cast<int>(player_.Duration() * 100.0);
-  RenderPreview(frame_, font_, on ? PreviewEntries(*document_.Editor()) : std::vector<PreviewEntry>(), t,
-                durationCs, on);
+  RenderPreview(frame_, font_, entries_, t, durationCs, on);
   update();
 }
 

@@ -1,10 +1,15 @@
 #pragma once
 // The preview pane (control 1019): shows the timed lyric as a player would scroll it while the
 // preview is on, in place of the editor. Every picture is drawn off-screen first and shown in
-// one piece.
+// one piece. The line list is a function of the editor text alone, so it is rebuilt only after
+// the text changed, not for each of the up to 20 pictures a second.
 #include <QFont>
 #include <QImage>
 #include <QWidget>
+
+#include <vector>
+
+#include "mainwnd/logic/preview_geometry.h"
 
 namespace zv {
 
@@ -17,6 +22,8 @@ class CPreviewPane : public QWidget {
 
   // Draws the pane for the time `t` in centiseconds, from the editor's text as it is now.
   void Paint(int t);
+  // The editor text changed: the next picture builds the line list anew.
+  void TextChanged() { entriesValid_ = false; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -29,6 +36,8 @@ class CPreviewPane : public QWidget {
   QFont font_;
   QImage frame_;
   int lastTime_ = 0;
+  std::vector<PreviewEntry> entries_;
+  bool entriesValid_ = false;
 };
 
 }  // namespace zv
