@@ -14,6 +14,7 @@
 #include "document/temp_folder.h"
 #include "editor/syntax_rich_edit_ctrl.h"
 #include "mainwnd/logic/control_ids.h"
+#include "document/scripted_prompter.h"
 #include "mainwnd/window_test_support.h"
 #include "platform/player/player_test_support.h"
 
@@ -223,6 +224,7 @@ TEST_F(MainWindowTest, CloseWhoseSaveCannotBeWrittenKeepsTheWindow) {
   const std::string lyric = folder_.Path("missing-folder/song.lrc");
   auto window = OpenHostWindow(lyric);
   window->Editor()->ReplaceSelection("keep me", true);
+  prompter_.messageAnswers.push_back(MessageAnswer::Ok);
   EXPECT_FALSE(window->close());
   EXPECT_TRUE(window->isVisible());
   ASSERT_EQ(prompter_.messages.size(), 1u);
@@ -233,12 +235,14 @@ TEST_F(MainWindowTest, CloseWhoseSaveCannotBeWrittenKeepsTheWindow) {
 TEST_F(MainWindowTest, CloseOutsideHostModeOffersSaveAsOnlyWhenModified) {
   auto window = OpenWindow();
   EXPECT_TRUE(window->close());
-  EXPECT_EQ(prompter_.savePathRequests, 0);
+  EXPECT_TRUE(prompter_.dialogs.empty());
 
   auto modified = OpenWindow();
   modified->Editor()->ReplaceSelection("text", true);
+  prompter_.pathAnswers.push_back(std::nullopt);
   EXPECT_TRUE(modified->close());  // the dialog is cancelled: the window closes anyway
-  EXPECT_EQ(prompter_.savePathRequests, 1);
+  ASSERT_EQ(prompter_.dialogs.size(), 1u);
+  EXPECT_TRUE(prompter_.dialogs[0].save);
 }
 
 }  // namespace

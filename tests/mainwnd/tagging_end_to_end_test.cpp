@@ -13,6 +13,7 @@
 #include "editor/syntax_rich_edit_ctrl.h"
 #include "mainwnd/main_window.h"
 #include "mainwnd/transport.h"
+#include "document/scripted_prompter.h"
 #include "mainwnd/window_test_support.h"
 #include "platform/player/player_test_support.h"
 

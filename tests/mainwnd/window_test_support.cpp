@@ -25,32 +25,4 @@ void EnsureWidgetApplication() {
   (void)application;
 }
 
-MessageAnswer ScriptedPrompter::ShowMessage(const std::string& text, const std::string&, MessageButtons buttons,
-                                            MessageIcon) {
-  messages.push_back(text);
-  if (!answers.empty()) {
-    const MessageAnswer answer = answers.front();
-    answers.pop_front();
-    return answer;
-  }
-  switch (buttons) {
-    case MessageButtons::Ok: return MessageAnswer::Ok;
-    case MessageButtons::YesNo: return MessageAnswer::No;
-    case MessageButtons::YesNoCancel: return MessageAnswer::Cancel;
-  }
-  return MessageAnswer::Ok;
-}
-
-std::optional<std::string> ScriptedPrompter::AskOpenPath(const FileDialogRequest&) {
-  if (paths.empty()) return std::nullopt;
-  auto path = paths.front();
-  paths.pop_front();
-  return path;
-}
-
-std::optional<std::string> ScriptedPrompter::AskSavePath(const FileDialogRequest& request) {
-  ++savePathRequests;
-  return AskOpenPath(request);
-}
-
 }  // namespace zv::test
