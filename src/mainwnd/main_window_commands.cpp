@@ -120,7 +120,7 @@ void CMainWnd::OnEditorCommand(int code) {
     editor_->setFocus();
     return;
   }
-  OnCommand(kCommands[code]);
+  if (IsKeyCommandAllowed(kCommands[code], session_.hostMode != 0)) OnCommand(kCommands[code]);
 }
 
 CommandState CMainWnd::CurrentCommandState() const {

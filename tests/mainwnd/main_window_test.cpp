@@ -109,6 +109,10 @@ TEST_F(MainWindowTest, HostModeSwitchesFileCommandsReturnAndUpload) {
   EXPECT_FALSE(host->CommandAction(ID_SAVE)->isEnabled());
   EXPECT_FALSE(host->Control(IDC_UPLOAD)->isEnabled());
   EXPECT_EQ(host->CommandAction(ID_PLAY)->toolTip(), QStringLiteral("播放(F5)"));
+  QTest::keyClick(host->Editor(), Qt::Key_S, Qt::ControlModifier);  // no save dialog in host mode
+  QTest::keyClick(host->Editor(), Qt::Key_O, Qt::ControlModifier);  // nor an open dialog
+  QApplication::processEvents();
+  EXPECT_TRUE(prompter_.dialogs.empty());
   host.reset();
 
   auto own = OpenWindow();

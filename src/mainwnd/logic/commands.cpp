@@ -94,6 +94,10 @@ bool IsCommandEnabled(int id, const CommandState& s) {
   }
 }
 
+bool IsKeyCommandAllowed(int id, bool hostMode) {
+  return !(hostMode && (id == ID_OPEN_LYRIC || id == ID_SAVE));
+}
+
 bool IsUploadEnabled(const CommandState& s) { return !s.hostMode && s.hasText; }
 
 const std::vector<MenuItem>& EditorContextMenu() {

@@ -73,6 +73,10 @@ struct CommandState {
 };
 
 bool IsCommandEnabled(int id, const CommandState& state);
+// The editor's keys for opening and saving (Ctrl+O, Ctrl+S) reach the commands directly; like
+// their toolbar buttons they do nothing in host mode, where the lyric belongs to the host player.
+bool IsKeyCommandAllowed(int id, bool hostMode);
+
 // The upload button follows the same kind of rule.
 bool IsUploadEnabled(const CommandState& state);
 

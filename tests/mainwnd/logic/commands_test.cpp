@@ -48,6 +48,12 @@ TEST(Commands, HostModeSwitchesFileCommandsAndReturn) {
   EXPECT_TRUE(IsUploadEnabled(own));
   own.modified = false;
   EXPECT_FALSE(IsCommandEnabled(ID_SAVE, own));
+
+  for (int id : {ID_OPEN_LYRIC, ID_SAVE}) {
+    EXPECT_FALSE(IsKeyCommandAllowed(id, true)) << id;
+    EXPECT_TRUE(IsKeyCommandAllowed(id, false)) << id;
+  }
+  EXPECT_TRUE(IsKeyCommandAllowed(ID_ADD_TAG, true));
   own.hasText = false;
   EXPECT_FALSE(IsUploadEnabled(own));
 }
