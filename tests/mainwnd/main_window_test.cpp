@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 
 #include <filesystem>
@@ -15,7 +16,9 @@
 #include "editor/syntax_rich_edit_ctrl.h"
 #include "mainwnd/logic/control_ids.h"
 #include "document/scripted_prompter.h"
+#include "mainwnd/transport.h"
 #include "mainwnd/window_test_support.h"
+#include "ui/slider_wnd.h"
 #include "platform/player/player_test_support.h"
 
 namespace zv {
@@ -247,6 +250,54 @@ TEST_F(MainWindowTest, CloseOutsideHostModeOffersSaveAsOnlyWhenModified) {
   EXPECT_TRUE(modified->close());  // the dialog is cancelled: the window closes anyway
   ASSERT_EQ(prompter_.dialogs.size(), 1u);
   EXPECT_TRUE(prompter_.dialogs[0].save);
+}
+
+}  // namespace
+}  // namespace zv
+
+namespace zv {
+namespace {
+
+TEST_F(MainWindowTest, TransportFollowsThePlayerKeysAndSliders) {
+  auto window = OpenHostWindow(folder_.Write("song.lrc", "line\r\n"));
+  Transport& transport = window->TransportControls();
+  ASSERT_TRUE(test::WaitUntil([&] { return transport.Flags().play; }));
+  auto* timeDisplay = static_cast<QLabel*>(window->Control(IDC_TIME_DISPLAY));
+  EXPECT_EQ(timeDisplay->text(), QStringLiteral("00:00|00:08"));
+
+  QTest::keyClick(window->Editor(), Qt::Key_F5);  // stopped: F5 plays
+  ASSERT_TRUE(test::WaitUntil([&] { return transport.Flags().pause; }));
+  QTest::keyClick(window->Editor(), Qt::Key_F5);  // playing: F5 pauses
+  ASSERT_TRUE(test::WaitUntil([&] { return transport.Flags().play && transport.Flags().stop; }));
+
+  // The position slider seeks only when the mouse button is released.
+  CSliderWnd* slider = transport.PositionSlider();
+  const double before = window->Player().CurrentPosition();
+  slider->SetPos(6);
+  window->OnMessage(WM_SLIDER_MOVED, 1, reinterpret_cast<LPARAM>(slider));
+  EXPECT_NEAR(window->Player().CurrentPosition(), before, 0.01);
+  window->OnMessage(WM_SLIDER_MOVED, 0, reinterpret_cast<LPARAM>(slider));
+  // While paused the ticks go on, so the read-outs follow the seek.
+  EXPECT_TRUE(test::WaitUntil([&] { return window->Player().CurrentPosition() >= 5.0; }));
+  EXPECT_TRUE(test::WaitUntil([&] {
+    const int whole = static_cast<int>(window->Player().CurrentPosition());
+    return timeDisplay->text() == QString::fromStdString(FormatTimeDisplay(whole, 8)) && whole >= 5;
+  })) << timeDisplay->text().toStdString();
+
+  // The volume slider sets the volume at every change; muting survives it.
+  auto* soundOn = static_cast<QPushButton*>(window->Control(IDC_SOUND_ON));
+  soundOn->click();
+  EXPECT_TRUE(transport.Muted());
+  EXPECT_TRUE(soundOn->isHidden());
+  EXPECT_FALSE(window->Control(IDC_SOUND_OFF)->isHidden());
+  transport.VolumeSlider()->SetPos(30);
+  window->OnMessage(WM_SLIDER_MOVED, 1, reinterpret_cast<LPARAM>(transport.VolumeSlider()));
+  EXPECT_EQ(window->Player().Volume(), 30);
+  EXPECT_TRUE(transport.Muted());
+
+  window->OnCommand(ID_STOP);
+  EXPECT_TRUE(test::WaitUntil([&] { return transport.Flags().play && !transport.Flags().stop; }));
+  EXPECT_EQ(slider->GetPos(), 0);
 }
 
 }  // namespace
