@@ -18,6 +18,8 @@
 
 #include "editor/syntax_rich_edit_ctrl.h"
 #include "lyric/time_tag.h"
+#include "mainwnd/dialogs/find_replace_dialog.h"  // first: the controller's header needs it complete
+#include "mainwnd/dialogs/find_replace_controller.h"
 #include "mainwnd/logic/control_ids.h"
 #include "mainwnd/logic/layout.h"
 #include "mainwnd/main_window_look.h"
@@ -51,7 +53,8 @@ std::string ToAnsi(const QString& text) {
 CMainWnd::CMainWnd(HostSession& session, Prompter* prompter, AudioOutput audio)
     : session_(session),
       ownPrompter_(prompter ? nullptr : std::make_unique<QtPrompter>(this)),
-      settings_(ConfigPath()),
+      configPath_(ConfigPath()),
+      settings_(configPath_),
       player_(audio),
       document_(&wrapper_, this, prompter ? prompter : ownPrompter_.get(), &settings_) {
   CreateControls();
@@ -139,6 +142,7 @@ void CMainWnd::SetUp() {
   wrapper_.Bind(this, &player_, 1);
   document_.SetUp();
   document_.AttachEditor(editor_);
+  findReplace_ = new FindReplaceController(*editor_, ApplicationDirectory() + "ding.wav", this);
 
   previewTimer_ = startTimer(kPreviewTimerMs);
   initialised_ = true;

@@ -26,6 +26,7 @@ class QToolButton;
 namespace zv {
 
 class CPreviewPane;
+class FindReplaceController;
 class CSyntaxRichEditCtrl;
 class Transport;
 
@@ -59,6 +60,7 @@ class CMainWnd : public QWidget, public MessageTarget, public HeaderFields {
   LyricDocument& Document() { return document_; }
   PlayerWrapper& Player() { return wrapper_; }
   Transport& TransportControls() { return *transport_; }
+  FindReplaceController& FindReplace() const { return *findReplace_; }
   bool PreviewVisible() const;
 
  protected:
@@ -84,6 +86,7 @@ class CMainWnd : public QWidget, public MessageTarget, public HeaderFields {
 
   HostSession& session_;
   std::unique_ptr<Prompter> ownPrompter_;
+  const std::string configPath_;  // the document's settings and the insert preset
   ConfigFileSettings settings_;
   COcx_player player_;
   PlayerWrapper wrapper_;
@@ -93,6 +96,7 @@ class CMainWnd : public QWidget, public MessageTarget, public HeaderFields {
   QToolBar* toolbar_ = nullptr;
   CSyntaxRichEditCtrl* editor_ = nullptr;
   CPreviewPane* preview_ = nullptr;
+  FindReplaceController* findReplace_ = nullptr;  // a child of the window
   std::unique_ptr<Transport> transport_;
   bool previewCommandEnabled_ = true;
   bool canPaste_ = false;

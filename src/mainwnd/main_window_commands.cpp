@@ -5,7 +5,12 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "document/preset/preset_insertion.h"
 #include "editor/syntax_rich_edit_ctrl.h"
+#include "mainwnd/dialogs/adjust_time_stamp_dlg.h"
+#include "mainwnd/dialogs/find_replace_dialog.h"  // first: the controller's header needs it complete
+#include "mainwnd/dialogs/find_replace_controller.h"
+#include "mainwnd/dialogs/insert_setup_dlg.h"
 #include "mainwnd/logic/control_ids.h"
 #include "mainwnd/main_window.h"
 #include "mainwnd/popup_menu.h"
@@ -91,7 +96,21 @@ void CMainWnd::OnCommand(int id) {
       break;
     case ID_INSERT_INFO:
       HidePreview();
+      InsertStoredPreset(*editor_, configPath_);
       break;
+    case ID_SET_INSERT_INFO:
+      HidePreview();
+      RunInsertSetupCommand(this, configPath_);
+      break;
+    case ID_FIND:
+      HidePreview();
+      editor_->setFocus();
+      findReplace_->ShowFind();
+      return;  // the dialog has the focus
+    case ID_REPLACE:
+      HidePreview();
+      findReplace_->ShowReplace();
+      return;
     case ID_NEW_LINE_AFTER_MODIFY:
       document_.SetNewLineAfterModify(document_.NewLineAfterModify() ? 0 : 1);
       break;
@@ -104,6 +123,11 @@ void CMainWnd::OnCommand(int id) {
     case ID_SHIFT_LATER:
       document_.ShiftAllTimeTags(500.0);
       return;
+    case ID_SHIFT_BY_OFFSET: {
+      CZvAdjustTimeStampDlg dialog(this);
+      if (dialog.exec() == QDialog::Accepted) document_.ShiftAllTimeTags(dialog.Offset());
+      return;
+    }
     default:
       break;
   }

@@ -3,6 +3,8 @@
 #include <stdlib.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QTimer>
 
 #include <filesystem>
 
@@ -23,6 +25,19 @@ void EnsureWidgetApplication() {
     return new QApplication(argc, argv);
   }();
   (void)application;
+}
+
+void AnswerNextModalDialog(std::function<void(QDialog&)> answer) {
+  auto* poll = new QTimer(qApp);
+  poll->setInterval(5);
+  QObject::connect(poll, &QTimer::timeout, poll, [poll, answer = std::move(answer)] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog || !dialog->isVisible()) return;
+    poll->stop();
+    poll->deleteLater();
+    answer(*dialog);
+  });
+  poll->start();
 }
 
 }  // namespace zv::test
