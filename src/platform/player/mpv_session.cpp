@@ -19,6 +19,9 @@ bool ApplyOptions(mpv_handle* handle, AudioOutput output) {
       {"keep-open", "yes"},      {"pause", "yes"},              {"volume", "50"},
       {"volume-max", "100"},     {"mute", "no"},                {"audio-fallback-to-null", "yes"},
       {"audio-client-name", "ZvLrcEditor"},
+      // An exact seek decodes forward from where the demuxer lands; the ASF demuxer lands up to
+      // a packet after the target unless asked for a point a second earlier.
+      {"hr-seek-demuxer-offset", "1"},
   };
   for (const Option& option : kCommon) {
     if (mpv_set_option_string(handle, option.name, option.value) < 0) return false;

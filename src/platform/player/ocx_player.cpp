@@ -91,15 +91,28 @@ void COcx_player::SeekTo(double seconds) {
   seekPending_ = true;
   seekTarget_ = seconds;
   seekTime_ = std::chrono::steady_clock::now();
+  if (heldPosition_) heldPosition_ = seconds;
+}
+
+// A paused song stays where it is, so its position is taken once, before libmpv pauses.
+void COcx_player::Pause() {
+  if (!heldPosition_) heldPosition_ = controls_.currentPosition();
+  session_.SetFlag("pause", true);
+}
+
+void COcx_player::Resume() {
+  heldPosition_.reset();
+  session_.SetFlag("pause", false);
 }
 
 void COcx_player::Rewind() {
-  session_.SetFlag("pause", true);
+  Pause();
   SeekTo(0.0);
 }
 
 void COcx_player::put_URL(const std::string& url) {
   seekPending_ = false;
+  heldPosition_ = 0.0;  // a song opens paused at its start
   session_.SetFlag("pause", true);
   urlEntry_ = session_.LoadFile(url);
   SetPlayState(urlEntry_ < 0 ? kUndefined : kTransitioning);
@@ -109,13 +122,13 @@ void IWMPControls::play() {
   if (!player_.HasMedia()) return;
   bool atEnd = false;
   if (player_.session_.GetFlag(kEndOfFile, atEnd) && atEnd) player_.SeekTo(0.0);
-  player_.session_.SetFlag("pause", false);
+  player_.Resume();
   player_.SetPlayState(COcx_player::kPlaying);
 }
 
 void IWMPControls::pause() {
   if (player_.playState_ != COcx_player::kPlaying) return;
-  player_.session_.SetFlag("pause", true);
+  player_.Pause();
   player_.SetPlayState(COcx_player::kPaused);
 }
 
@@ -127,6 +140,7 @@ void IWMPControls::stop() {
 
 double IWMPControls::currentPosition() {
   if (!player_.HasMedia()) return 0.0;
+  if (player_.heldPosition_) return *player_.heldPosition_;
   if (player_.seekPending_ && std::chrono::steady_clock::now() - player_.seekTime_ < COcx_player::kSeekSettle) {
     return player_.seekTarget_;
   }

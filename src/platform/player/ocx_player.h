@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/player/mpv_session.h"
@@ -32,9 +33,10 @@ class IWMPControls {
   void play();   // from the current position; a song that stands at its end starts again from 0
   void pause();  // only while playing
   void stop();   // keeps the media loaded and returns to position 0
-  // Seconds from the start; 0 without media. Read from libmpv's audio clock at the moment of
-  // the call, except that a position just put is reported until libmpv has moved there (at
-  // most kSeekSettle).
+  // Seconds from the start; 0 without media. While playing it is read from libmpv's audio
+  // clock at the moment of the call, except that a position just put is reported until
+  // libmpv has moved there (at most kSeekSettle). While paused it is the position where
+  // playback stopped or was last put: libmpv reports a paused seek short by its audio buffer.
   double currentPosition();
   void put_currentPosition(double seconds);
 
@@ -113,6 +115,8 @@ class COcx_player : public QObject {
   bool HasMedia() const;
   void SetPlayState(long state);
   void SeekTo(double seconds);
+  void Pause();
+  void Resume();
   void Rewind();
 
   MpvSession session_;
@@ -125,6 +129,7 @@ class COcx_player : public QObject {
   bool seekPending_ = false;        // a put position libmpv has not reached yet
   double seekTarget_ = 0.0;
   std::chrono::steady_clock::time_point seekTime_;
+  std::optional<double> heldPosition_;  // the position while libmpv is paused
   std::atomic<bool> drainQueued_{false};
 };
 

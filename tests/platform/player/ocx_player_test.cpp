@@ -6,6 +6,7 @@
 
 #include <QThread>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -25,7 +26,11 @@ class OcxPlayerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     test::EnsureApplication();
-    player = std::make_unique<COcx_player>(AudioOutput::kNullUntimed);
+    Create(AudioOutput::kNullUntimed);
+  }
+
+  void Create(AudioOutput output) {
+    player = std::make_unique<COcx_player>(output);
     ASSERT_TRUE(player->IsCreated());
     QObject::connect(player.get(), &COcx_player::OpenStateChange, [this](long s) { openEvents.push_back(s); });
     QObject::connect(player.get(), &COcx_player::PlayStateChange, [this](long s) { playEvents.push_back(s); });
@@ -88,6 +93,41 @@ TEST_F(OcxPlayerTest, PositionPutIsReportedAtOnceAndStopReturnsToZero) {
   player->controls()->pause();
   EXPECT_EQ(player->playState(), COcx_player::kStopped) << "pause applies only while playing";
   EXPECT_NEAR(player->currentMedia()->duration(), kSongSeconds, 0.1);
+}
+
+// A tag is taken where the user put the song, to the hundredth: while paused the position put
+// is read back at once and after libmpv has settled (which, after playing, reports it short by
+// its audio buffer), playing goes on from exactly there, and a seek while playing continues
+// from its target. The output runs in real time, as a sound card does.
+TEST_F(OcxPlayerTest, SeeksLandExactlyWhilePausedAndWhilePlaying) {
+  using Clock = std::chrono::steady_clock;
+  const auto elapsedSince = [](Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+  };
+  Create(AudioOutput::kNull);
+  for (const char* song : {"tone.mp3", "tone.wma"}) {
+    SCOPED_TRACE(song);
+    openEvents.clear();
+    Open(SongPath(song));
+    player->controls()->play();
+    test::RunEventsFor(300);
+    player->controls()->pause();
+    for (double target : {1.23, 6.0, 7.5}) {
+      SCOPED_TRACE(target);
+      player->controls()->put_currentPosition(target);
+      EXPECT_NEAR(player->controls()->currentPosition(), target, 0.01) << "at once";
+      test::RunEventsFor(200);
+      EXPECT_NEAR(player->controls()->currentPosition(), target, 0.01) << "settled";
+    }
+    player->controls()->play();
+    EXPECT_NEAR(player->controls()->currentPosition(), 7.5, 0.01) << "playing resumes at the seek";
+
+    const Clock::time_point seekTime = Clock::now();
+    player->controls()->put_currentPosition(2.0);
+    test::RunEventsFor(300);
+    EXPECT_NEAR(player->controls()->currentPosition(), 2.0 + elapsedSince(seekTime), 0.03);
+    player->controls()->stop();
+  }
 }
 
 // The song reaches its end, and the user pauses before that end is drained: playing again
