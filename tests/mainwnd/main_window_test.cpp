@@ -277,12 +277,12 @@ TEST_F(MainWindowTest, TransportFollowsThePlayerKeysAndSliders) {
   window->OnMessage(WM_SLIDER_MOVED, 1, reinterpret_cast<LPARAM>(slider));
   EXPECT_NEAR(window->Player().CurrentPosition(), before, 0.01);
   window->OnMessage(WM_SLIDER_MOVED, 0, reinterpret_cast<LPARAM>(slider));
+  EXPECT_NEAR(window->Player().CurrentPosition(), 6.0, 0.01);
   // While paused the ticks go on, so the read-outs follow the seek.
-  EXPECT_TRUE(test::WaitUntil([&] { return window->Player().CurrentPosition() >= 5.0; }));
   EXPECT_TRUE(test::WaitUntil([&] {
-    const int whole = static_cast<int>(window->Player().CurrentPosition());
-    return timeDisplay->text() == QString::fromStdString(FormatTimeDisplay(whole, 8)) && whole >= 5;
+    return timeDisplay->text() == QString::fromStdString(FormatTimeDisplay(6, 8));
   })) << timeDisplay->text().toStdString();
+  EXPECT_NEAR(window->Player().CurrentPosition(), 6.0, 0.01);
 
   // The volume slider sets the volume at every change; muting survives it.
   auto* soundOn = static_cast<QPushButton*>(window->Control(IDC_SOUND_ON));
