@@ -155,6 +155,9 @@ double IWMPControls::currentPosition() {
 
 void IWMPControls::put_currentPosition(double seconds) {
   if (!player_.HasMedia() || !std::isfinite(seconds)) return;
+  // libmpv stops a seek past the end at the end, where a paused song is then reported.
+  double duration = 0.0;
+  if (player_.session_.GetDouble("duration", duration)) seconds = std::min(seconds, duration);
   player_.SeekTo(std::max(seconds, 0.0));
 }
 

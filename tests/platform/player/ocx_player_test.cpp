@@ -112,6 +112,8 @@ TEST_F(OcxPlayerTest, SeeksLandExactlyWhilePausedAndWhilePlaying) {
     player->controls()->play();
     test::RunEventsFor(300);
     player->controls()->pause();
+    player->controls()->put_currentPosition(100.0);
+    EXPECT_EQ(player->controls()->currentPosition(), player->currentMedia()->duration()) << "past the end";
     for (double target : {1.23, 6.0, 7.5}) {
       SCOPED_TRACE(target);
       player->controls()->put_currentPosition(target);
