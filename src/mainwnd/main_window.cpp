@@ -18,7 +18,6 @@
 
 #include "editor/syntax_rich_edit_ctrl.h"
 #include "lyric/time_tag.h"
-#include "mainwnd/dialogs/find_replace_dialog.h"  // first: the controller's header needs it complete
 #include "mainwnd/dialogs/find_replace_controller.h"
 #include "mainwnd/logic/control_ids.h"
 #include "mainwnd/logic/layout.h"

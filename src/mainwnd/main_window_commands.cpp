@@ -8,7 +8,6 @@
 #include "document/preset/preset_insertion.h"
 #include "editor/syntax_rich_edit_ctrl.h"
 #include "mainwnd/dialogs/adjust_time_stamp_dlg.h"
-#include "mainwnd/dialogs/find_replace_dialog.h"  // first: the controller's header needs it complete
 #include "mainwnd/dialogs/find_replace_controller.h"
 #include "mainwnd/dialogs/insert_setup_dlg.h"
 #include "mainwnd/logic/control_ids.h"

@@ -20,14 +20,21 @@
 namespace zv {
 namespace {
 
-// Presses F9 in the editor once the song has played `seconds`; returns the position when the
-// key went down.
-double TagAt(CMainWnd& window, PlayerWrapper& player, double seconds) {
+// The playing positions just before the key went down and just after its tag was written.
+struct KeyMoment {
+  double before;
+  double after;
+};
+
+// Presses F9 in the editor once the song has played `seconds`.
+KeyMoment TagAt(CMainWnd& window, PlayerWrapper& player, double seconds) {
   EXPECT_TRUE(test::WaitUntil([&] { return player.CurrentPosition() >= seconds; }, 8000));
-  const double position = player.CurrentPosition();
+  KeyMoment moment;
+  moment.before = player.CurrentPosition();
   QTest::keyClick(window.Editor(), Qt::Key_F9);
   QApplication::processEvents();
-  return position;
+  moment.after = player.CurrentPosition();
+  return moment;
 }
 
 double TagSeconds(const std::string& tag) {
@@ -36,6 +43,13 @@ double TagSeconds(const std::string& tag) {
   int hundredths = 0;
   std::sscanf(tag.c_str(), "[%d:%d.%d]", &minutes, &seconds, &hundredths);
   return minutes * 60 + seconds + hundredths / 100.0;
+}
+
+// A tag truncates the position to hundredths, so it lies within a hundredth below the span.
+void ExpectTagWithin(const std::string& tag, KeyMoment moment) {
+  EXPECT_GE(TagSeconds(tag), moment.before - 0.0101) << tag;
+  EXPECT_LE(TagSeconds(tag), moment.after + 0.0001) << tag;
+  EXPECT_LT(moment.after - moment.before, 0.5) << "the key took unusually long";
 }
 
 TEST(TaggingEndToEnd, TwoF9PressesWhilePlayingAreSavedOnClose) {
@@ -53,8 +67,8 @@ TEST(TaggingEndToEnd, TwoF9PressesWhilePlayingAreSavedOnClose) {
   QTest::keyClick(window.Editor(), Qt::Key_P, Qt::ControlModifier);  // Ctrl+P plays
   ASSERT_TRUE(test::WaitUntil([&] { return window.TransportControls().Flags().pause; }));
   PlayerWrapper& player = window.Player();
-  const double first = TagAt(window, player, 1.0);
-  const double second = TagAt(window, player, 2.2);
+  const KeyMoment first = TagAt(window, player, 1.0);
+  const KeyMoment second = TagAt(window, player, 2.2);
   window.close();
   ASSERT_FALSE(window.isVisible());
 
@@ -64,8 +78,8 @@ TEST(TaggingEndToEnd, TwoF9PressesWhilePlayingAreSavedOnClose) {
       "\\[ti:Tone\\]\r\n\\[ar:Sine\\]\r\n(\\[\\d\\d:\\d\\d\\.\\d\\d\\])first line\r\n"
       "(\\[\\d\\d:\\d\\d\\.\\d\\d\\])second line\r\nthird line\r\n");
   ASSERT_TRUE(std::regex_match(saved, match, expected)) << saved;
-  EXPECT_NEAR(TagSeconds(match[1]), first, 0.06);
-  EXPECT_NEAR(TagSeconds(match[2]), second, 0.06);
+  ExpectTagWithin(match[1], first);
+  ExpectTagWithin(match[2], second);
   EXPECT_TRUE(prompter.messages.empty());
 }
 

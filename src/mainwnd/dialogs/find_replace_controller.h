@@ -7,6 +7,7 @@
 #include <string>
 
 #include "mainwnd/dialogs/editor_text_finder.h"
+#include "mainwnd/dialogs/find_replace_dialog.h"
 #include "mainwnd/find/find_replace.h"
 
 class QWidget;
@@ -14,7 +15,6 @@ class QWidget;
 namespace zv {
 
 class CSyntaxRichEditCtrl;
-class FindReplaceDialog;
 
 class FindReplaceController : public QObject {
   Q_OBJECT
