@@ -62,3 +62,21 @@ function(zv_check_layering)
     endforeach()
   endforeach()
 endfunction()
+
+# zv_add_folders(dirs...): adds each folder, in the order given.
+function(zv_add_folders)
+  foreach(dir IN LISTS ARGN)
+    add_subdirectory(${dir})
+  endforeach()
+endfunction()
+
+# zv_add_every_subfolder(): adds each subfolder of the current folder that has a CMakeLists.txt
+# (the benchmark, fuzz and tool programs, each in a folder of its own).
+function(zv_add_every_subfolder)
+  file(GLOB subdirs LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(dir IN LISTS subdirs)
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+      add_subdirectory(${dir})
+    endif()
+  endforeach()
+endfunction()
