@@ -28,6 +28,10 @@ FindReplaceDialog* FindReplaceController::Show(bool findOnly) {
   connect(dialog, &FindReplaceDialog::Notified, this, &FindReplaceController::OnNotified);
   dialog_ = dialog;
   dialog->show();
+  // The user asked for the dialog, so it takes the keyboard at once: the search text typed next
+  // must not land in the lyric.
+  dialog->raise();
+  dialog->activateWindow();
   return dialog;
 }
 
