@@ -26,8 +26,8 @@
 #include "mainwnd/qt_prompter.h"
 #include "mainwnd/toolbar.h"
 #include "mainwnd/transport.h"
-#include "platform/codepage/codepage.h"
 #include "platform/file/app_dir.h"
+#include "platform/qt_text/ansi_qstring.h"
 #include "ui/slider_wnd.h"
 
 namespace zv {
@@ -37,15 +37,6 @@ constexpr int kPreviewTimerMs = 100;
 constexpr int kUndoLimit = 100;
 constexpr int kInitialWidth = 760;
 constexpr int kInitialHeight = 560;
-
-QString FromAnsi(const std::string& ansi) {
-  const std::u16string text = AnsiToUtf16(ansi);
-  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string ToAnsi(const QString& text) {
-  return Utf16ToAnsi(std::u16string(reinterpret_cast<const char16_t*>(text.utf16()), text.size()));
-}
 
 }  // namespace
 
@@ -217,12 +208,12 @@ QLineEdit* CMainWnd::FieldEdit(int code) const {
 }
 
 void CMainWnd::ShowField(int code, const std::string& ansi) {
-  if (QLineEdit* edit = FieldEdit(code)) edit->setText(FromAnsi(ansi));
+  if (QLineEdit* edit = FieldEdit(code)) edit->setText(AnsiToQString(ansi));
 }
 
 std::string CMainWnd::FieldText(int code) const {
   QLineEdit* edit = FieldEdit(code);
-  return edit ? ToAnsi(edit->text()) : std::string();
+  return edit ? QStringToAnsi(edit->text()) : std::string();
 }
 
 void CMainWnd::ShowPreview() {

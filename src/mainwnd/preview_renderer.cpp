@@ -4,7 +4,7 @@
 #include <QRect>
 #include <QString>
 
-#include "platform/codepage/codepage.h"
+#include "platform/qt_text/ansi_qstring.h"
 
 namespace zv {
 
@@ -26,10 +26,8 @@ void RenderPreview(QImage& image, const QFont& font, const std::vector<PreviewEn
   const int width = image.width();
   for (const PreviewLine& line : LayoutPreview(entries, t, image.height(), durationCs)) {
     painter.setPen(line.current ? kPreviewCurrentColor : kPreviewNeighbourColor);
-    const std::u16string text = AnsiToUtf16(entries[line.index].text);
     painter.drawText(QRect(0, line.top, width, kPreviewLineHeight),
-                     Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine,
-                     QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
+                     Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine, AnsiToQString(entries[line.index].text));
   }
 }
 

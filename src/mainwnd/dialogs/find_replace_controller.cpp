@@ -2,18 +2,10 @@
 
 #include "editor/syntax_rich_edit_ctrl.h"
 #include "mainwnd/dialogs/find_replace_dialog.h"
-#include "platform/codepage/codepage.h"
+#include "platform/qt_text/ansi_qstring.h"
 #include "services/sound_player.h"
 
 namespace zv {
-
-namespace {
-
-QString FromAnsi(const std::string& ansi) { return QString::fromStdU16String(AnsiToUtf16(ansi)); }
-
-std::string ToAnsi(const QString& text) { return Utf16ToAnsi(text.toStdU16String()); }
-
-}  // namespace
 
 FindReplaceController::FindReplaceController(CSyntaxRichEditCtrl& editor, std::string cuePath, QWidget* owner)
     : QObject(owner), editor_(editor), finder_(editor), cuePath_(std::move(cuePath)), owner_(owner) {}
@@ -23,7 +15,7 @@ FindReplaceDialog* FindReplaceController::ShowFind() { return Show(true); }
 FindReplaceDialog* FindReplaceController::ShowReplace() { return Show(false); }
 
 FindReplaceDialog* FindReplaceController::Show(bool findOnly) {
-  auto* dialog = new FindReplaceDialog(findOnly, FromAnsi(request_.findText), FromAnsi(request_.replaceText),
+  auto* dialog = new FindReplaceDialog(findOnly, AnsiToQString(request_.findText), AnsiToQString(request_.replaceText),
                                        request_.options, owner_);
   connect(dialog, &FindReplaceDialog::Notified, this, &FindReplaceController::OnNotified);
   dialog_ = dialog;
@@ -41,8 +33,8 @@ void FindReplaceController::OnNotified(FindReplaceDialog* dialog, unsigned notif
     return;
   }
   request_.options = dialog->Options();
-  request_.findText = ToAnsi(dialog->FindWhat());
-  if (!dialog->IsFindOnly()) request_.replaceText = ToAnsi(dialog->ReplaceWith());
+  request_.findText = QStringToAnsi(dialog->FindWhat());
+  if (!dialog->IsFindOnly()) request_.replaceText = QStringToAnsi(dialog->ReplaceWith());
 
   bool found = true;
   if (notification == FR_FINDNEXT) found = FindNext(editor_, finder_, request_);

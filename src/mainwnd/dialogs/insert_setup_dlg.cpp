@@ -7,18 +7,18 @@
 
 #include "document/config.h"
 #include "mainwnd/dialogs/dialog_units.h"
-#include "platform/codepage/codepage.h"
+#include "platform/qt_text/ansi_qstring.h"
 
 namespace zv {
 
 namespace {
 
 QString FromStored(const std::string& ansi) {
-  return QString::fromStdU16String(AnsiToUtf16(ansi)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return AnsiToQString(ansi).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 std::string ToStored(QString text) {
-  return Utf16ToAnsi(text.replace(QStringLiteral("\n"), QStringLiteral("\r\n")).toStdU16String());
+  return QStringToAnsi(text.replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
 }
 
 }  // namespace
