@@ -23,11 +23,17 @@ bool LooseScanner::Literal(char c) {
   return true;
 }
 
-bool LooseScanner::Integer(int& value) {
+bool LooseScanner::SkipSpaceAndSign(std::size_t& at) {
   SkipSpace();
-  std::size_t at = pos_;
+  at = pos_;
   bool negative = at < text_.size() && text_[at] == '-';
   if (at < text_.size() && (text_[at] == '-' || text_[at] == '+')) ++at;
+  return negative;
+}
+
+bool LooseScanner::Integer(int& value) {
+  std::size_t at = 0;
+  bool negative = SkipSpaceAndSign(at);
   if (!Digit(at)) return false;
   long long magnitude = 0;
   for (; Digit(at); ++at) {
@@ -39,10 +45,20 @@ bool LooseScanner::Integer(int& value) {
   return true;
 }
 
+bool LooseScanner::Hundredths(int& value) {
+  std::size_t at = 0;
+  bool negative = SkipSpaceAndSign(at);
+  if (!Digit(at)) return false;
+  int hundredths = 0;
+  for (int weight = 10; Digit(at); ++at, weight /= 10) hundredths += weight * (text_[at] - '0');
+  value = negative ? -hundredths : hundredths;
+  pos_ = at;
+  return true;
+}
+
 bool LooseScanner::Float() {
-  SkipSpace();
-  std::size_t at = pos_;
-  if (at < text_.size() && (text_[at] == '-' || text_[at] == '+')) ++at;
+  std::size_t at = 0;
+  SkipSpaceAndSign(at);
   if (Digit(at) || (at < text_.size() && text_[at] == '.' && Digit(at + 1))) {
     bool seenPoint = false;
     while (Digit(at) || (!seenPoint && at < text_.size() && text_[at] == '.')) {

@@ -15,12 +15,19 @@ class LooseScanner {
   bool Literal(char c);
   // "%d": white space, an optional sign, then at least one decimal digit.
   bool Integer(int& value);
+  // The digits after a decimal point, read like "%d" (white space, an optional sign, at least one
+  // digit) but as a decimal fraction, in hundredths: the first two digits are the hundredths, a
+  // single digit counts tens, further digits are cut ("5" 50, "05" 5, "345" 34).
+  bool Hundredths(int& value);
   // "%f", as far as whether it converts: white space, an optional sign, then a digit, a full
   // stop followed by a digit, "inf" or "nan" (any case). The value is not needed by any caller.
   bool Float();
 
  private:
   void SkipSpace();
+  // Skips white space and an optional sign at the cursor; true for "-". `at` is where the digits
+  // start (the cursor itself stays until the number is read).
+  bool SkipSpaceAndSign(std::size_t& at);
   bool Digit(std::size_t at) const;
 
   std::string_view text_;

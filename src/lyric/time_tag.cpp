@@ -19,12 +19,13 @@ std::string FormatCentiseconds(long long minutes, long long seconds, long long c
   return text;
 }
 
-// Reads "[%d:%d.%d]" and returns the number of conversions.
+// Reads "[%d:%d.%d]" and returns the number of conversions. The digits after the point are a
+// decimal fraction of a second, taken to the hundredth: [00:12.345] has 34, [00:12.5] has 50.
 int ScanMinutesSecondsFraction(std::string_view tag, int& minutes, int& seconds, int& fraction) {
   LooseScanner scan(tag);
   if (!scan.Literal('[') || !scan.Integer(minutes)) return 0;
   if (!scan.Literal(':') || !scan.Integer(seconds)) return 1;
-  if (!scan.Literal('.') || !scan.Integer(fraction)) return 2;
+  if (!scan.Literal('.') || !scan.Hundredths(fraction)) return 2;
   return 3;
 }
 

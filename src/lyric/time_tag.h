@@ -20,12 +20,13 @@ std::size_t LeadingTimeTagLength(std::string_view text);
 bool GetLeadingTimeTag(const std::string& text, std::string& tag);
 
 // The tag's value read as "[%d:%d.%d]": mm·6000 + ss·100 + xx, or mm·6000 + ss·100 when only
-// two numbers read; 0 otherwise. Saturates at the int range.
+// two numbers read; 0 otherwise. The digits after the point are a decimal fraction of a second
+// cut to hundredths (xx of [00:12.345] is 34, of [00:12.5] 50). Saturates at the int range.
 int TimeTagToCentiseconds(std::string_view tag);
 
-// Moves a tag that reads as "[%d:%d.%d]" by `deltaSeconds` (its hundredfold truncated toward
-// zero) and rewrites it normalised; a result below zero is kept at [00:00.00]. False, and the tag
-// unchanged, when it does not read.
+// Moves a tag that reads as "[%d:%d.%d]" (the fraction read as TimeTagToCentiseconds reads it)
+// by `deltaSeconds` (its hundredfold truncated toward zero) and rewrites it normalised; a result
+// below zero is kept at [00:00.00]. False, and the tag unchanged, when it does not read.
 bool ShiftTimeTag(std::string& tag, double deltaSeconds);
 
 // Shifts the run of time tags at the start of `line` up to the first one that ShiftTimeTag

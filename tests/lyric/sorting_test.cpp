@@ -37,8 +37,8 @@ TEST_F(SortingTest, SortLyricCompressedAndExpanded) {
       // Texts are compared exactly: no merge of "A " or "a" with "A".
       {1, "[00:01.00]A\r\n[00:02.00]A \r\n[00:03.00]a\r\n[00:04.00]A",
        "[00:01.00][00:04.00]A\r\n[00:02.00]A \r\n[00:03.00]a\r\n"},
-      // A loose tag keeps its form and is ordered by its value (1,700).
-      {2, "[00:17.50]x\r\n[00:12.500]y\r\n[00:16.00]z", "[00:16.00]z\r\n[00:12.500]y\r\n[00:17.50]x\r\n"},
+      // A loose tag keeps its form and is ordered by its value, a decimal fraction (12.34 s).
+      {2, "[00:15.00]x\r\n[00:12.345]y\r\n[00:13.00]z", "[00:12.345]y\r\n[00:13.00]z\r\n[00:15.00]x\r\n"},
       // Untagged lines at the top stay there; untagged lines are never merged; a final line
       // break stays one break, so sorting again changes nothing.
       {1, "title\r\n\r\n[00:05.00]b\r\n[00:01.00]a\r\nplain\r\nplain\r\n",
@@ -73,7 +73,7 @@ TEST_F(SortingTest, SplitLinesMakesOneRecordPerTag) {
   Load("[00:01.00][00:02.500]a b\r\n[ti:x]\r\n\r\nla [00:01.00]\r\nend\r");
   zv::SplitLines(buffer_, records_);
   const TimedLineRecord expected[] = {
-      {0, "[00:01.00]", 100, "a b"}, {0, "[00:02.500]", 700, "a b"}, {1, "", NoTime, "[ti:x]"},
+      {0, "[00:01.00]", 100, "a b"}, {0, "[00:02.500]", 250, "a b"}, {1, "", NoTime, "[ti:x]"},
       {2, "", NoTime, ""},           {3, "", NoTime, "la [00:01.00]"}, {4, "", NoTime, "end"},
   };
   ASSERT_EQ(records_.size(), std::size(expected));

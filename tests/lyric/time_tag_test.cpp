@@ -61,11 +61,38 @@ TEST(TimeTagToCentiseconds, CountsTheNumbersThatRead) {
     const char* tag;
     int centiseconds;
   } cases[] = {
-      {"[01:15.25]", 7525}, {"[00:12.500]", 1700}, {"[01:02:03]", 6200}, {"[00:12]", 1200},
+      {"[01:15.25]", 7525}, {"[00:12.500]", 1250}, {"[01:02:03]", 6200}, {"[00:12]", 1200},
       {"[00:00.-20]", -20}, {"[00:-1.-50]", -150}, {"[ti:x]", 0},       {"[5]", 0},
       {"[99999999999:00.00]", std::numeric_limits<int>::max()},
   };
   for (const auto& c : cases) EXPECT_EQ(TimeTagToCentiseconds(c.tag), c.centiseconds) << c.tag;
+}
+
+// The digits after the point are a decimal fraction of a second, cut to hundredths; a tag with
+// two digits reads as the count of hundredths it always was.
+TEST(TimeTagFraction, IsADecimalFractionOfASecond) {
+  const struct {
+    const char* tag;
+    int centiseconds;
+    const char* shifted;  // ShiftTimeTag by 0
+  } cases[] = {
+      {"[00:12.345]", 1234, "[00:12.34]"},   {"[00:12.500]", 1250, "[00:12.50]"},
+      {"[00:12.5]", 1250, "[00:12.50]"},     {"[00:12.999999]", 1299, "[00:12.99]"},
+      {"[00:12.005]", 1200, "[00:12.00]"},   {"[01:59.0]", 11900, "[01:59.00]"},
+      {"[00:12.05]", 1205, "[00:12.05]"},    {"[00:12.50]", 1250, "[00:12.50]"},
+      {"[00:12.99]", 1299, "[00:12.99]"},    {"[00:00.-20]", -20, "[00:00.00]"},
+      {"[00:01.-5]", 50, "[00:00.50]"},      {"[00:12. 345]", 1234, "[00:12.34]"},
+      {"[00:12.+5]", 1250, "[00:12.50]"},    {"[00:12.1234567890123]", 1212, "[00:12.12]"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(TimeTagToCentiseconds(c.tag), c.centiseconds) << c.tag;
+    std::string tag = c.tag;
+    EXPECT_TRUE(ShiftTimeTag(tag, 0.0)) << c.tag;
+    EXPECT_EQ(tag, c.shifted) << c.tag;
+  }
+  std::string line = "[00:12.345][01:00.500]x";
+  EXPECT_TRUE(ShiftLineTags(line, 0.5));
+  EXPECT_EQ(line, "[00:12.84][01:01.00]x");
 }
 
 TEST(ShiftTimeTag, AddsTruncatedHundredthsAndNormalises) {
@@ -76,7 +103,7 @@ TEST(ShiftTimeTag, AddsTruncatedHundredthsAndNormalises) {
   } cases[] = {
       {"[00:10.00]", -0.5, "[00:09.50]"},  {"[00:10.00]", 0.123, "[00:10.12]"},
       {"[00:10.00]", -0.015, "[00:09.99]"}, {"[00:75.00]", 0.0, "[01:15.00]"},
-      {"[00:12.500]", 0.0, "[00:17.00]"},   {"[00:59.90]", 0.2, "[01:00.10]"},
+      {"[00:12.500]", 0.0, "[00:12.50]"},   {"[00:59.90]", 0.2, "[01:00.10]"},
       {"[99:59.99]", 0.01, "[100:00.00]"},  {"[00:10.00]", 0.29, "[00:10.28]"},
       {"[00:10.00]", 0.57, "[00:10.56]"},   {"[00:10.00]", 0.5, "[00:10.50]"},
       // Below zero the tag stays at zero.
