@@ -36,7 +36,13 @@ void LyricDocument::SetNewLineAfterModify(int flag) {
 }
 
 bool LyricDocument::IsModified() const {
-  return editor_ && editor_->GetModify() && editor_->GetTextLength() > 0;
+  return editor_ && editor_->GetModify() && (editor_->GetTextLength() > 0 || headerEdited_);
+}
+
+void LyricDocument::HeaderFieldEdited() {
+  if (!editor_) return;
+  editor_->SetModify(true);
+  headerEdited_ = true;
 }
 
 PlaybackClock& LyricDocument::Clock() {

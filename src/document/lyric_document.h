@@ -8,9 +8,12 @@
 // dialogs (Prompter) and the stored settings (DocumentSettings). Every pointer is borrowed and
 // must outlive the document. Settings may be null: nothing is then read or stored. Player and
 // fields may be null: no song opens, no field shows anything. The prompter may be null only for
-// a document whose user calls nothing that asks (loading, writing, tag operations, sorting).
+// a document whose user calls nothing that asks (loading, writing, tag operations, sorting); a
+// load that fails then tells no one, and its result and LastReadStatus say why.
+#include <cstdio>
 #include <string>
 
+#include "document/lyric_reading_filter.h"
 #include "lyric/sorting.h"
 
 namespace zv {
@@ -50,8 +53,11 @@ class LyricDocument {
   void SetPreviewOn(bool on) { previewOn_ = on; }
   const std::string& SongPath() const { return songPath_; }
   const std::string& LyricPath() const { return lyricPath_; }
-  // The modified flag is set and the text is not empty.
+  // The modified flag is set and there is something to lose: text, or a header field edited.
   bool IsModified() const;
+  // The user edited one of the four header fields: that is a change of the document, as an edit
+  // of the text is (sets the modified flag). Filling the fields from a file is none.
+  void HeaderFieldEdited();
 
   // Tag operations on the caret line, at the player's position; shifting every leading tag.
   void AddTimeTag();
@@ -68,9 +74,19 @@ class LyricDocument {
   void OpenSong();
   bool SetSong(const std::string& path);
   void OpenLyric();
-  // Reads the file through the reading filter into the editor; true when it could be read (a
-  // file that cannot be opened leaves the text as it was).
+  // Reads the file through the reading filter into the editor; true when it was read whole.
+  // There is no file of that name: the text and flag stay, but the name becomes the lyric path
+  // (where the new lyric will be written) and the header is emptied. The file is there but
+  // cannot be read whole (no permission, a folder, a read error part-way, past the limit):
+  // nothing changes, neither text, flag, header, fields nor lyric path, and the user is told.
   bool LoadLyric(const std::string& path);
+  // LoadLyric of a stream that is already open (standard input of a tool), read as the file
+  // `path`; the stream stays open.
+  bool LoadLyricFrom(std::FILE* stream, const std::string& path);
+  // How the last load ended.
+  const LyricReadStatus& LastReadStatus() const { return readStatus_; }
+  // The most bytes a lyric may have: kLyricByteLimit unless set otherwise.
+  void SetReadLimit(std::size_t bytes) { readLimit_ = bytes; }
   // Saves to the lyric path, or through the save dialog when there is none.
   SaveResult SaveLyric();
   // Saves through the save dialog, proposing "artist-title.lrc". A write that fails is reported
@@ -95,6 +111,8 @@ class LyricDocument {
   PlaybackClock& Clock();
   // Writes the lyric file; when that fails, tells the user.
   SaveResult WriteOrTell(const std::string& path);
+  // Records why `path` could not be read and tells the user; false.
+  bool RefuseLoad(const std::string& path, const LyricReadStatus& status);
 
   SongPlayer* player_;
   HeaderFields* fields_;
@@ -106,6 +124,9 @@ class LyricDocument {
   int sortMode_ = 0;
   std::string songPath_;
   std::string lyricPath_;
+  bool headerEdited_ = false;  // a header field was edited since the last load or write
+  std::size_t readLimit_ = kLyricByteLimit;
+  LyricReadStatus readStatus_;
 };
 
 }  // namespace zv

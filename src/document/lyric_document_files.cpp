@@ -1,7 +1,7 @@
 // The lyric document's file operations and the questions asked before unsaved work is replaced.
 #include <sys/stat.h>
 
-#include <functional>
+#include <cerrno>
 
 #include "document/document_settings.h"
 #include "document/lyric_document.h"
@@ -24,10 +24,23 @@ constexpr char kAskSaveBeforeSongLyric[] = "该歌曲有对应的歌词文件。
 constexpr char kAskSaveBeforeUpload[] = "您已经修改了歌词文件！是否先保存？";
 constexpr char kUploadCaption[] = "提示";
 constexpr char kWriteFailed[] = "歌词文件保存失败，修改仍然保留：\n";
+constexpr char kReadFailed[] = "歌词文件读取失败：";
 
 bool FileExists(const std::string& path) {
   struct stat info {};
   return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// Why a lyric file could not be read, for the message that says so.
+std::string ReadProblemInWords(const LyricReadStatus& status) {
+  switch (status.problem) {
+    case LyricReadProblem::TooLarge:
+      return "文件超过 " + std::to_string(status.limit >> 20) + " MB，读取已停止。";
+    case LyricReadProblem::CannotOpen:
+      return status.error == EACCES || status.error == EPERM ? "没有读取这个文件的权限。" : "无法打开这个文件。";
+    default:
+      return status.error == EISDIR ? "这是一个文件夹，不是文件。" : "读取时出错。";
+  }
 }
 
 std::string HeaderBlock() {
@@ -46,13 +59,50 @@ bool LyricDocument::SetSong(const std::string& path) {
 }
 
 bool LyricDocument::LoadLyric(const std::string& path) {
+  if (!editor_) return false;
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) {
+    int error = errno;
+    LyricReadStatus status{error == ENOENT ? LyricReadProblem::Missing : LyricReadProblem::CannotOpen, error, 0};
+    if (status.problem == LyricReadProblem::CannotOpen) return RefuseLoad(path, status);
+    // A lyric still to be written: it will go to this path, with the header of a new lyric.
+    readStatus_ = status;
+    lyricPath_ = path;
+    headerEdited_ = false;
+    LyricHeader::Instance().Clear();
+    if (fields_) ShowHeader(*fields_);
+    SortLyric(0);
+    return false;
+  }
+  bool loaded = LoadLyricFrom(file, path);
+  std::fclose(file);
+  return loaded;
+}
+
+bool LyricDocument::LoadLyricFrom(std::FILE* stream, const std::string& path) {
+  if (!editor_) return false;
+  // The header is read aside: a file that fails part-way must leave the one in use as it was.
+  LyricHeader header;
+  LyricReadingFilter filter(header, readLimit_);
+  editor_->StreamInText([&](std::FILE*, char* buffer, long count, long* transferred) {
+    return filter(stream, buffer, count, transferred);
+  });
+  if (filter.Status().problem != LyricReadProblem::None) return RefuseLoad(path, filter.Status());
+  readStatus_ = LyricReadStatus();
   lyricPath_ = path;
-  LyricHeader::Instance().Clear();
-  LyricReadingFilter filter;
-  if (editor_) editor_->LoadFromFile(path, std::ref(filter));
+  headerEdited_ = false;
+  LyricHeader::Instance() = header;
   if (fields_) ShowHeader(*fields_);
   SortLyric(0);
-  return filter.FileOpened() && !filter.ReadFailed();
+  return true;
+}
+
+bool LyricDocument::RefuseLoad(const std::string& path, const LyricReadStatus& status) {
+  readStatus_ = status;
+  if (prompter_)
+    prompter_->ShowMessage(kReadFailed + path + "\n" + ReadProblemInWords(status), kProductTitle, MessageButtons::Ok,
+                           MessageIcon::Warning);
+  return false;
 }
 
 bool LyricDocument::WriteLyric(const std::string& path) {
@@ -76,6 +126,7 @@ bool LyricDocument::WriteLyric(const std::string& path) {
       return *done == count ? 0 : 1;
     });
   }
+  if (written) headerEdited_ = false;
   if (settings_) settings_->SaveAuthor(header.editor);
   return written;
 }
@@ -152,7 +203,8 @@ bool LyricDocument::SaveBeforeClose(bool hostMode) {
     WriteLyric(lyricPath_);  // nothing can be lost, so a failed write does not keep the window
     return true;
   }
-  if (!hostMode && !modified) return true;
+  // Unmodified with no lyric path in host mode: the host's lyric could not be read.
+  if (!modified) return true;
   SaveResult result = hostMode ? SaveLyric() : SaveLyricAs();
   return result != SaveResult::WriteFailed;
 }

@@ -1,29 +1,55 @@
 #include "document/lyric_reading_filter.h"
 
+#include <cerrno>
 #include <cstring>
 
 #include "lyric/time_tag.h"
 
 namespace zv {
 
+std::string DescribeLyricReadProblem(const LyricReadStatus& status) {
+  switch (status.problem) {
+    case LyricReadProblem::None:
+      return std::string();
+    case LyricReadProblem::TooLarge:
+      return "larger than " + std::to_string(status.limit >> 20) + " MB: reading stopped";
+    default:
+      return status.error ? std::strerror(status.error) : "cannot be read";
+  }
+}
+
+int LyricReadingFilter::NextByte(std::FILE* file) {
+  if (status_.problem != LyricReadProblem::None) return EOF;
+  int c = getc_unlocked(file);
+  if (c == EOF) {
+    if (std::ferror(file)) status_ = {LyricReadProblem::ReadError, errno, 0};
+    return EOF;
+  }
+  if (++bytesRead_ > byteLimit_) {
+    status_ = {LyricReadProblem::TooLarge, 0, byteLimit_};
+    return EOF;
+  }
+  return c;
+}
+
 bool LyricReadingFilter::ReadPiece(std::FILE* file, std::string& piece) {
   piece.clear();
   while (piece.size() < kPieceBytes) {
-    int c = getc_unlocked(file);
+    int c = NextByte(file);
     if (c == EOF) break;
     if (c == '\r') {
-      int next = getc_unlocked(file);
+      int next = NextByte(file);
       if (next == '\n') {
         c = '\n';
       } else if (next != EOF) {
         ungetc(next, file);
+        --bytesRead_;  // counted again when read again
       }
     }
     piece += static_cast<char>(c);
     if (c == '\n') break;
   }
-  if (std::ferror(file)) readFailed_ = true;
-  return !piece.empty();
+  return !piece.empty() && status_.problem == LyricReadProblem::None;
 }
 
 bool LyricReadingFilter::NextTextPiece(std::FILE* file, std::string& piece) {
@@ -42,7 +68,6 @@ bool LyricReadingFilter::NextTextPiece(std::FILE* file, std::string& piece) {
 int LyricReadingFilter::operator()(std::FILE* file, char* buffer, long count, long* transferred) {
   *transferred = 0;
   if (!file || count <= 0) return 0;
-  fileOpened_ = true;
   long copied = 0;
   for (;;) {
     if (held_.empty()) {
@@ -64,6 +89,7 @@ int LyricReadingFilter::operator()(std::FILE* file, char* buffer, long count, lo
       break;
     }
   }
+  if (status_.problem != LyricReadProblem::None) return 1;
   *transferred = copied;
   return 0;
 }

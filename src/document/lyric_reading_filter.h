@@ -9,6 +9,9 @@
 // A request is filled while more than 512 bytes of it are free; a line that does not fit is held
 // back for the next request, and a line longer than a whole request is split across requests.
 // Nothing is ever dropped, however small the requests.
+//
+// A read error, or more bytes than the limit, fails the whole read: the filter then answers
+// non-zero, so the editor keeps the text it had.
 #include <cstdio>
 #include <string>
 
@@ -16,31 +19,58 @@
 
 namespace zv {
 
+// The most bytes a lyric may have. Reading stops beyond it, whatever the source is (a file, a
+// pipe, a device such as /dev/zero), so memory stays bounded.
+inline constexpr std::size_t kLyricByteLimit = std::size_t{256} << 20;
+
+// How reading a lyric ended.
+enum class LyricReadProblem {
+  None,        // read whole
+  Missing,     // there is no file of that name
+  CannotOpen,  // the file is there but cannot be opened (no permission, ...)
+  ReadError,   // reading failed, at once (a folder) or part-way
+  TooLarge,    // more bytes than the limit
+};
+
+struct LyricReadStatus {
+  LyricReadProblem problem = LyricReadProblem::None;
+  int error = 0;          // the system's error number, for Missing, CannotOpen and ReadError
+  std::size_t limit = 0;  // the limit passed, for TooLarge
+};
+
+// The reason in plain words for command-line messages: the system's error text, or
+// "larger than 256 MB: reading stopped".
+std::string DescribeLyricReadProblem(const LyricReadStatus& status);
+
 class LyricReadingFilter {
  public:
   static constexpr std::size_t kPieceBytes = 4093;
   static constexpr long kRefillThreshold = 512;
 
-  explicit LyricReadingFilter(LyricHeader& header = LyricHeader::Instance()) : header_(header) {}
+  explicit LyricReadingFilter(LyricHeader& header = LyricHeader::Instance(), std::size_t byteLimit = kLyricByteLimit)
+      : header_(header), byteLimit_(byteLimit) {}
 
-  // The EditStreamCallback of the editor's LoadFromFile.
+  // The producer of the editor's StreamInText or LoadFromFile, reading `file`. Answers 1 (the
+  // editor then keeps its text) once reading failed or passed the limit.
   int operator()(std::FILE* file, char* buffer, long count, long* transferred);
 
-  // Whether the editor ever asked for bytes (so the file was opened), and whether reading failed.
-  bool FileOpened() const { return fileOpened_; }
-  bool ReadFailed() const { return readFailed_; }
+  // None while reading goes well; ReadError or TooLarge once it failed.
+  const LyricReadStatus& Status() const { return status_; }
 
  private:
+  // The next byte of the file, counted against the limit; EOF at the end or once reading failed.
+  int NextByte(std::FILE* file);
   bool ReadPiece(std::FILE* file, std::string& piece);
   // The next piece that goes into the text, filtered; false at the end of the file.
   bool NextTextPiece(std::FILE* file, std::string& piece);
 
   LyricHeader& header_;
+  const std::size_t byteLimit_;
+  std::size_t bytesRead_ = 0;
+  LyricReadStatus status_;
   std::string held_;
   bool atLineStart_ = true;
   bool inHeaderLine_ = false;
-  bool fileOpened_ = false;
-  bool readFailed_ = false;
 };
 
 }  // namespace zv

@@ -77,7 +77,12 @@ void CMainWnd::CreateControls() {
     line->setFrameShadow(QFrame::Sunken);
     controls_[id] = line;
   }
-  for (int id : {IDC_EDIT_ARTIST, IDC_EDIT_TITLE, IDC_EDIT_ALBUM, IDC_EDIT_EDITOR}) controls_[id] = new QLineEdit(this);
+  for (int id : {IDC_EDIT_ARTIST, IDC_EDIT_TITLE, IDC_EDIT_ALBUM, IDC_EDIT_EDITOR}) {
+    auto* field = new QLineEdit(this);
+    // Only the user's edits count as a change; the fields filled from a file or the player do not.
+    connect(field, &QLineEdit::textEdited, this, [this] { document_.HeaderFieldEdited(); });
+    controls_[id] = field;
+  }
 
   auto addButton = [this](int id, QPushButton* button) {
     controls_[id] = button;
@@ -150,8 +155,10 @@ void CMainWnd::SetUp() {
   connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
           &CMainWnd::UpdateCommandUi);
 
-  if (!session_.currentSong.empty() && !session_.currentLyric.empty()) {
-    if (document_.SetSong(session_.currentSong)) document_.LoadLyric(session_.currentLyric);
+  if (!session_.currentSong.empty() && !session_.currentLyric.empty() && document_.SetSong(session_.currentSong)) {
+    // A lyric that could not be read (the user has been told) is not the lyric in hand: the
+    // session keeps naming the file that a close writes to, as the document does.
+    if (!document_.LoadLyric(session_.currentLyric)) session_.currentLyric = document_.LyricPath();
   }
   UpdateCommandUi();
 }

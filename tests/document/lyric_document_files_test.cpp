@@ -1,5 +1,10 @@
 // Reading and writing lyric files through the document.
+#include <cerrno>
+
 #include "document/document_fixture.h"
+#include "document/failing_stream.h"
+#include "document/fed_pipe.h"
+#include "document/ordinary_file_access.h"
 
 namespace zv::test {
 namespace {
@@ -36,13 +41,104 @@ TEST_F(LyricDocumentFilesTest, TheOffsetIsAppliedOnReadingAndNeverWritten) {
   EXPECT_EQ(LoadDocumentSettings(configPath_).author, "me");
 }
 
-TEST_F(LyricDocumentFilesTest, AFileThatCannotBeOpenedLeavesTheTextButResetsPathAndFields) {
+TEST_F(LyricDocumentFilesTest, AFileThatDoesNotExistLeavesTheTextButBecomesTheLyricPath) {
   Type("kept");
   fields_.ShowField(kTitleField, "old");
   EXPECT_FALSE(document_.LoadLyric(folder_.Path("missing.lrc")));
   EXPECT_EQ(Text(), "kept");
+  EXPECT_TRUE(editor_.GetModify());
   EXPECT_EQ(document_.LyricPath(), folder_.Path("missing.lrc"));
   EXPECT_EQ(fields_.FieldText(kTitleField), "");
+  EXPECT_EQ(document_.LastReadStatus().problem, LyricReadProblem::Missing);
+  EXPECT_TRUE(prompter_.messages.empty());
+}
+
+// A lyric that is there but cannot be read whole changes nothing: text, flag, header, fields and
+// lyric path stay, and the user is told which file and why.
+class FailedLoadTest : public DocumentTest {
+ protected:
+  void SetUp() override {
+    DocumentTest::SetUp();
+    good_ = folder_.Write("good.lrc", "[ti:Good]\r\n[00:01.00]a\r\n");
+    ASSERT_TRUE(document_.LoadLyric(good_));
+    Type("kept");
+  }
+
+  void ExpectNothingChanged(const std::string& bad, const std::string& reason) {
+    EXPECT_EQ(Text(), "kept");
+    EXPECT_TRUE(editor_.GetModify());
+    EXPECT_EQ(document_.LyricPath(), good_);
+    EXPECT_EQ(fields_.FieldText(kTitleField), "Good");
+    EXPECT_EQ(LyricHeader::Instance().title, "Good");
+    ASSERT_EQ(prompter_.messages.size(), 1u);
+    EXPECT_EQ(prompter_.messages[0].text, "歌词文件读取失败：" + bad + "\n" + reason);
+    EXPECT_EQ(prompter_.messages[0].caption, kProductTitle);
+    EXPECT_EQ(prompter_.messages[0].buttons, MessageButtons::Ok);
+    EXPECT_EQ(prompter_.messages[0].icon, MessageIcon::Warning);
+  }
+
+  std::string good_;
+};
+
+TEST_F(FailedLoadTest, AFolderIsRefused) {
+  std::string folder = folder_.Path("x.lrc");
+  std::filesystem::create_directory(folder);
+  prompter_.messageAnswers.push_back(MessageAnswer::Ok);
+  EXPECT_FALSE(document_.LoadLyric(folder));
+  ExpectNothingChanged(folder, "这是一个文件夹，不是文件。");
+  EXPECT_EQ(document_.LastReadStatus().error, EISDIR);
+}
+
+TEST_F(FailedLoadTest, AReadErrorPartWayIsRefusedAndThePathIsNeverWrittenOnClose) {
+  std::string lyric = "[ti:Other]\r\n";
+  for (int i = 0; i < 1000; ++i) lyric += "[00:02.00]other\r\n";
+  std::string bad = folder_.Write("bad.lrc", lyric);
+  FailingStream stream(lyric.substr(0, lyric.size() / 2), EIO);
+  prompter_.messageAnswers.push_back(MessageAnswer::Ok);
+  EXPECT_FALSE(document_.LoadLyricFrom(stream.Stream(), bad));
+  ExpectNothingChanged(bad, "读取时出错。");
+  EXPECT_EQ(document_.LastReadStatus().problem, LyricReadProblem::ReadError);
+
+  EXPECT_TRUE(document_.SaveBeforeClose(true));
+  EXPECT_EQ(ReadFile(bad), lyric);
+  EXPECT_EQ(ReadFile(good_), "[ti:Good]\r\nkept");
+}
+
+TEST_F(FailedLoadTest, ReadingStopsAtTheLimitForDevicesAndPipes) {
+  constexpr std::size_t kLimit = 1 << 20;
+  document_.SetReadLimit(kLimit);
+  FedPipe pipe(std::string(kLimit + 4096, 'x'));
+  for (const std::string& bad : {std::string("/dev/zero"), pipe.Path()}) {
+    prompter_.messages.clear();
+    prompter_.messageAnswers.push_back(MessageAnswer::Ok);
+    EXPECT_FALSE(document_.LoadLyric(bad));
+    ExpectNothingChanged(bad, "文件超过 1 MB，读取已停止。");
+    EXPECT_EQ(document_.LastReadStatus().problem, LyricReadProblem::TooLarge);
+  }
+}
+
+TEST_F(FailedLoadTest, AFileTheUserMayNotReadIsRefusedAndNeverWrittenOnClose) {
+  std::string bad = folder_.Write("locked.lrc", "[00:01.00]someone's work\r\n");
+  std::filesystem::permissions(bad, std::filesystem::perms::owner_write);
+  OrdinaryFileAccess ordinary;
+  if (!ordinary.Bound()) GTEST_SKIP() << "file permissions cannot be made to bind this thread";
+  prompter_.messageAnswers.push_back(MessageAnswer::Ok);
+  EXPECT_FALSE(document_.LoadLyric(bad));
+  ExpectNothingChanged(bad, "没有读取这个文件的权限。");
+  EXPECT_EQ(document_.LastReadStatus().problem, LyricReadProblem::CannotOpen);
+
+  // A fresh document of the host player, whose lyric cannot be read, closes without writing it.
+  LyricHeader::Instance().Clear();
+  TextBuffer hostEditor;
+  LyricDocument host(&player_, &fields_, &prompter_, &settings_);
+  host.AttachEditor(&hostEditor);
+  prompter_.messageAnswers.push_back(MessageAnswer::Ok);
+  EXPECT_FALSE(host.LoadLyric(bad));
+  EXPECT_TRUE(host.SaveBeforeClose(true));
+  EXPECT_EQ(prompter_.messages.size(), 2u);
+  EXPECT_TRUE(prompter_.dialogs.empty());
+  std::filesystem::permissions(bad, std::filesystem::perms::owner_read, std::filesystem::perm_options::add);
+  EXPECT_EQ(ReadFile(bad), "[00:01.00]someone's work\r\n");
 }
 
 TEST_F(LyricDocumentFilesTest, AnEmptyTextStillGetsItsHeaderBlock) {

@@ -153,6 +153,32 @@ TEST_F(LyricDocumentQuestionsTest, QuerySaveStopsWhenTheSaveDidNotHappen) {
   EXPECT_TRUE(document_.QuerySave());
 }
 
+TEST_F(LyricDocumentQuestionsTest, AnEditedHeaderFieldIsAChangeEvenWithoutText) {
+  std::string path = folder_.Write("a.lrc", "[ar:Singer]\r\n");
+  std::string other = folder_.Write("b.lrc", "[ar:Other]\r\nb");
+  ASSERT_TRUE(document_.LoadLyric(path));
+  EXPECT_FALSE(document_.IsModified());  // filling the fields is no change
+
+  fields_.ShowField(kArtistField, "Better");
+  document_.HeaderFieldEdited();
+  EXPECT_TRUE(editor_.GetModify());
+  EXPECT_TRUE(document_.IsModified());
+  prompter_.messageAnswers.push_back(MessageAnswer::Yes);
+  prompter_.pathAnswers.push_back(other);
+  document_.OpenLyric();
+  ExpectQuestion(0, kAskSaveModified);
+  EXPECT_EQ(ReadFile(path), "[ar:Better]\r\n");
+  EXPECT_EQ(fields_.FieldText(kArtistField), "Other");
+  EXPECT_FALSE(document_.IsModified());
+
+  // Written, the edit is no longer a change; an emptied text is again nothing to ask about.
+  document_.HeaderFieldEdited();
+  ASSERT_TRUE(document_.WriteLyric(other));
+  editor_.SetSel(0, -1);
+  editor_.ReplaceSelection("", true);
+  EXPECT_FALSE(document_.IsModified());
+}
+
 TEST_F(LyricDocumentQuestionsTest, ClosingAModifiedUntitledDocumentOffersTheSaveDialog) {
   Type("work");
   prompter_.pathAnswers.push_back(std::nullopt);

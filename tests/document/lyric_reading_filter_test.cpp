@@ -2,15 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <vector>
 
+#include "document/failing_stream.h"
+#include "document/fed_pipe.h"
 #include "document/temp_folder.h"
 #include "lyric/lyric_buffer.h"
+#include "lyric/string_producer.h"
+#include "lyric/text_buffer.h"
 
 namespace {
 
 using zv::LyricHeader;
 using zv::LyricReadingFilter;
+using zv::LyricReadProblem;
 
 struct Drained {
   std::string text;
@@ -34,8 +41,7 @@ Drained Drain(const std::string& fileBytes, long request, LyricHeader& header) {
     drained.text.append(buffer.data(), static_cast<std::size_t>(got));
   }
   std::fclose(file);
-  EXPECT_TRUE(filter.FileOpened());
-  EXPECT_FALSE(filter.ReadFailed());
+  EXPECT_EQ(filter.Status().problem, zv::LyricReadProblem::None);
   return drained;
 }
 
@@ -100,6 +106,70 @@ TEST(LyricReadingFilterTest, OnlyTheFirstPieceOfALongLineIsExamined) {
                            4096, header).text;
   EXPECT_EQ(text, std::string(4093, 'y') + "[00:01.00]z\n[00:02.00]w\n");
   EXPECT_EQ(header.title, "a");
+}
+
+// What an editor holding "kept" (modified) makes of a stream read through the filter.
+struct Streamed {
+  int result;
+  zv::LyricReadStatus status;
+  std::string text;
+  bool modified;
+};
+
+Streamed StreamThroughFilter(std::FILE* file, std::size_t limit = zv::kLyricByteLimit) {
+  zv::TextBuffer editor;
+  editor.StreamInText(zv::testing::StringProducer("kept"));
+  editor.SetModify(true);
+  LyricHeader header;
+  LyricReadingFilter filter(header, limit);
+  int result = editor.StreamInText([&](std::FILE*, char* buffer, long count, long* transferred) {
+    return filter(file, buffer, count, transferred);
+  });
+  return {result, filter.Status(), editor.GetLine(0), editor.GetModify()};
+}
+
+TEST(LyricReadingFilterTest, AReadErrorPartWayFailsTheWholeReadSoTheEditorKeepsItsText) {
+  std::string lyric = "[ti:Song]\r\n";
+  for (int i = 0; i < 1000; ++i) lyric += "[00:01.00]line\r\n";  // several requests' worth
+  zv::test::FailingStream stream(lyric, EIO);
+  Streamed streamed = StreamThroughFilter(stream.Stream());
+  EXPECT_EQ(streamed.result, 0);
+  EXPECT_EQ(streamed.text, "kept");
+  EXPECT_TRUE(streamed.modified);
+  EXPECT_EQ(streamed.status.problem, LyricReadProblem::ReadError);
+  EXPECT_EQ(streamed.status.error, EIO);
+  EXPECT_EQ(zv::DescribeLyricReadProblem(streamed.status), std::strerror(EIO));
+}
+
+TEST(LyricReadingFilterTest, ReadingStopsPastTheLimitWhateverTheSource) {
+  constexpr std::size_t kLimit = 64 * 1024;
+  std::string lines;
+  while (lines.size() < kLimit) lines += "[00:01.00]la\r\n";
+  lines.resize(kLimit);  // ends in a CR: it counts, whether an LF follows or not
+
+  zv::test::TempFolder folder;
+  std::FILE* exact = std::fopen(folder.Write("exact.lrc", lines).c_str(), "rb");
+  Streamed whole = StreamThroughFilter(exact, kLimit);
+  std::fclose(exact);
+  EXPECT_EQ(whole.result, 1);
+  EXPECT_EQ(whole.status.problem, LyricReadProblem::None);
+  EXPECT_EQ(whole.text, "[00:01.00]la");
+
+  std::FILE* over = std::fopen(folder.Write("over.lrc", lines + "\n").c_str(), "rb");
+  std::FILE* zero = std::fopen("/dev/zero", "rb");
+  zv::test::FedPipe pipe(lines + lines);
+  std::FILE* piped = std::fopen(pipe.Path().c_str(), "rb");
+  for (std::FILE* file : {over, zero, piped}) {
+    ASSERT_NE(file, nullptr);
+    Streamed streamed = StreamThroughFilter(file, kLimit);
+    std::fclose(file);
+    EXPECT_EQ(streamed.result, 0);
+    EXPECT_EQ(streamed.text, "kept");
+    EXPECT_TRUE(streamed.modified);
+    EXPECT_EQ(streamed.status.problem, LyricReadProblem::TooLarge);
+  }
+  zv::LyricReadStatus limit{LyricReadProblem::TooLarge, 0, zv::kLyricByteLimit};
+  EXPECT_EQ(zv::DescribeLyricReadProblem(limit), "larger than 256 MB: reading stopped");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include <filesystem>
 
+#include "document/ordinary_file_access.h"
 #include "document/temp_folder.h"
 #include "editor/syntax_rich_edit_ctrl.h"
 #include "mainwnd/logic/control_ids.h"
@@ -250,6 +251,55 @@ TEST_F(MainWindowTest, CloseOutsideHostModeOffersSaveAsOnlyWhenModified) {
   EXPECT_TRUE(modified->close());  // the dialog is cancelled: the window closes anyway
   ASSERT_EQ(prompter_.dialogs.size(), 1u);
   EXPECT_TRUE(prompter_.dialogs[0].save);
+}
+
+TEST_F(MainWindowTest, AHostLyricThatCannotBeReadIsNeverWrittenOnClose) {
+  const std::string lyric = folder_.Write("locked.lrc", "[00:01.00]work of hours\r\n");
+  std::filesystem::permissions(lyric, std::filesystem::perms::owner_write);
+  prompter_.messageAnswers.push_back(MessageAnswer::Ok);
+  std::unique_ptr<CMainWnd> window;
+  {
+    test::OrdinaryFileAccess ordinary;
+    if (!ordinary.Bound()) GTEST_SKIP() << "file permissions cannot be made to bind this thread";
+    window = OpenHostWindow(lyric);
+  }
+  ASSERT_EQ(prompter_.messages.size(), 1u);
+  EXPECT_EQ(prompter_.messages[0].text, "歌词文件读取失败：" + lyric + "\n没有读取这个文件的权限。");
+  EXPECT_EQ(window->Document().LyricPath(), "");
+  EXPECT_EQ(session_.currentLyric, "");
+  EXPECT_TRUE(window->close());
+  EXPECT_TRUE(prompter_.dialogs.empty());
+  std::filesystem::permissions(lyric, std::filesystem::perms::owner_read, std::filesystem::perm_options::add);
+  EXPECT_EQ(test::ReadFile(lyric), "[00:01.00]work of hours\r\n");
+}
+
+TEST_F(MainWindowTest, TypingInAHeaderFieldIsAChangeFillingItFromAFileIsNot) {
+  const std::string lyric = folder_.Write("a.lrc", "[ar:Singer]\r\n[00:01.00]a\r\n");
+  auto window = OpenWindow();
+  prompter_.pathAnswers.push_back(lyric);
+  window->OnCommand(ID_OPEN_LYRIC);
+  window->UpdateCommandUi();
+  EXPECT_EQ(window->FieldText(kArtistField), "Singer");
+  EXPECT_FALSE(window->CommandAction(ID_SAVE)->isEnabled());
+
+  auto* artist = static_cast<QLineEdit*>(window->Control(IDC_EDIT_ARTIST));
+  for (int field : {IDC_EDIT_ARTIST, IDC_EDIT_TITLE, IDC_EDIT_ALBUM, IDC_EDIT_EDITOR}) {
+    window->Editor()->SetModify(false);
+    QTest::keyClicks(window->Control(field), "x");
+    window->UpdateCommandUi();
+    EXPECT_TRUE(window->CommandAction(ID_SAVE)->isEnabled()) << field;
+    EXPECT_TRUE(window->Document().IsModified()) << field;
+  }
+  EXPECT_EQ(artist->text(), QStringLiteral("Singerx"));
+
+  prompter_.messageAnswers.push_back(MessageAnswer::Cancel);  // opening another file asks first
+  window->OnCommand(ID_OPEN_LYRIC);
+  ASSERT_EQ(prompter_.messages.size(), 1u);
+  EXPECT_EQ(prompter_.messages[0].text, "歌词文件已修改，是否保存？");
+
+  prompter_.pathAnswers.push_back(folder_.Path("saved.lrc"));  // and so does closing
+  EXPECT_TRUE(window->close());
+  EXPECT_EQ(test::ReadFile(folder_.Path("saved.lrc")), "[ti:x]\r\n[ar:Singerx]\r\n[al:x]\r\n[by:x]\r\n[00:01.00]a\r\n");
 }
 
 }  // namespace
