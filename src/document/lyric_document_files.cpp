@@ -203,7 +203,8 @@ bool LyricDocument::SaveBeforeClose(bool hostMode) {
     WriteLyric(lyricPath_);  // nothing can be lost, so a failed write does not keep the window
     return true;
   }
-  // Unmodified with no lyric path in host mode: the host's lyric could not be read.
+  // Unmodified: nothing to lose. In host mode this means there is no lyric path, because the
+  // host's lyric could not be read; it is left as it is.
   if (!modified) return true;
   SaveResult result = hostMode ? SaveLyric() : SaveLyricAs();
   return result != SaveResult::WriteFailed;
