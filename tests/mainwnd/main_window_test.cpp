@@ -101,6 +101,20 @@ TEST_F(MainWindowTest, MetadataBandOnOneRowFrom800Pixels) {
   EXPECT_EQ(window->Editor()->geometry(), QRect(0, 75, 799, 560 - 38 - 26 - 75));
 }
 
+TEST_F(MainWindowTest, AResizeGivesTheKeyboardBackToTheLyric) {
+  auto window = OpenWindow();
+  QWidget* title = window->Control(IDC_EDIT_TITLE);
+  title->setFocus();
+  ASSERT_TRUE(title->hasFocus());
+  ResizeClient(*window, 820, 600);
+  EXPECT_TRUE(window->Editor()->hasFocus());
+
+  window->OnCommand(ID_PREVIEW);
+  title->setFocus();
+  ResizeClient(*window, 780, 580);
+  EXPECT_EQ(QApplication::focusWidget(), window->Control(IDC_PREVIEW));  // it stands in the editor's place
+}
+
 TEST_F(MainWindowTest, HostModeSwitchesFileCommandsReturnAndUpload) {
   const std::string lyric = folder_.Write("song.lrc", "line\r\n");
   auto host = OpenHostWindow(lyric);
