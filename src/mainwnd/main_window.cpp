@@ -57,6 +57,7 @@ CMainWnd::~CMainWnd() {
 
 void CMainWnd::CreateControls() {
   setWindowTitle(QString::fromUtf8(kProductTitle));
+  setWindowIcon(ApplicationIcon());
   ApplyMainWindowLook(*this);
 
   auto addLabel = [this](int id, const char* text) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QIcon>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include "document/temp_folder.h"
 #include "editor/syntax_rich_edit_ctrl.h"
 #include "mainwnd/logic/control_ids.h"
+#include "mainwnd/main_window_look.h"
 #include "document/scripted_prompter.h"
 #include "mainwnd/transport.h"
 #include "mainwnd/window_test_support.h"
@@ -85,6 +87,18 @@ TEST_F(MainWindowTest, TitleAndBackground) {
   EXPECT_TRUE(window->Editor()->hasFocus());
   EXPECT_EQ(static_cast<QLabel*>(window->Control(IDC_POSITION_LABEL))->text(), QStringLiteral("[00:00.00]"));
   EXPECT_EQ(static_cast<QLabel*>(window->Control(IDC_TIME_DISPLAY))->text(), QStringLiteral("00:00|00:00"));
+}
+
+TEST_F(MainWindowTest, TheWindowCarriesTheApplicationIconInEverySize) {
+  auto window = OpenWindow();
+  const QIcon icon = window->windowIcon();
+  ASSERT_FALSE(icon.isNull());
+  const QList<QSize> sizes = icon.availableSizes();
+  for (int size : {16, 32, 48, 64, 128, 256}) {
+    EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+    EXPECT_EQ(icon.pixmap(size).size(), QSize(size, size)) << size;
+  }
+  EXPECT_EQ(ApplicationIcon().availableSizes(), sizes);  // what the application shows on its dialogs
 }
 
 TEST_F(MainWindowTest, MetadataBandOnOneRowFrom800Pixels) {
