@@ -12,9 +12,11 @@
 #include "mainwnd/host_session.h"
 #include "mainwnd/logic/command_line.h"
 #include "mainwnd/main_window.h"
+#include "mainwnd/main_window_look.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  QApplication::setWindowIcon(zv::ApplicationIcon());  // the dialogs show it too
 
   // Qt's own dialogs and buttons speak Chinese, as the rest of the editor does.
   QTranslator qtTranslator;

@@ -78,6 +78,8 @@ void CSyntaxRichEditCtrl::OnContentsChange(int position, int removed, int added)
   colorer_.OnContentsChange(edit.position, static_cast<int>(edit.added.size()));
 }
 
+bool CSyntaxRichEditCtrl::IsCommandKey(const QKeyEvent& event) { return ShortcutCode(event) >= 0; }
+
 void CSyntaxRichEditCtrl::keyPressEvent(QKeyEvent* event) {
   if (event->matches(QKeySequence::Undo)) {
     Undo();

@@ -24,6 +24,8 @@ class CSyntaxRichEditCtrl : public QPlainTextEdit, public LyricBuffer {
 
   // Receives WM_EDITOR_COMMAND (wParam: this control, lParam: the shortcut code), posted.
   void SetOwner(MessageTarget* owner) { owner_ = owner; }
+  // Whether the control turns this key into a WM_EDITOR_COMMAND for its owner.
+  static bool IsCommandKey(const QKeyEvent& event);
 
   // LyricBuffer.
   int GetLineCount() const override;

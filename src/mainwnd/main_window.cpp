@@ -57,6 +57,7 @@ CMainWnd::~CMainWnd() {
 
 void CMainWnd::CreateControls() {
   setWindowTitle(QString::fromUtf8(kProductTitle));
+  setWindowIcon(ApplicationIcon());
   ApplyMainWindowLook(*this);
 
   auto addLabel = [this](int id, const char* text) {
@@ -278,7 +279,12 @@ void CMainWnd::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), kBackgroundColor);
 }
 
-void CMainWnd::resizeEvent(QResizeEvent*) { LayoutOnSize(); }
+void CMainWnd::resizeEvent(QResizeEvent*) {
+  LayoutOnSize();
+  // After a resize the keyboard goes back to the lyric: to the editor, or to the preview while
+  // it stands in the editor's place (so nothing is typed into the hidden text).
+  if (initialised_) (preview_->isVisible() ? static_cast<QWidget*>(preview_) : editor_)->setFocus();
+}
 
 void CMainWnd::timerEvent(QTimerEvent* event) {
   if (event->timerId() != previewTimer_) return QWidget::timerEvent(event);

@@ -1,13 +1,22 @@
 #include "mainwnd/main_window_look.h"
 
+#include <QDir>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 
 #include "mainwnd/logic/control_ids.h"
+#include "platform/file/app_dir.h"
 
 namespace zv {
+
+QIcon ApplicationIcon() {
+  const QDir res(QString::fromStdString(ApplicationDirectory() + "res"));
+  QIcon icon;
+  for (const QString& name : res.entryList({QStringLiteral("AppIcon*.png")}, QDir::Files)) icon.addFile(res.filePath(name));
+  return icon;
+}
 
 void ApplyMainWindowLook(QWidget& window) {
   QFont font = window.font();

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "document/lyric_document.h"
+#include "editor/syntax_rich_edit_ctrl.h"
 #include "mainwnd/logic/preview_entries.h"
 #include "mainwnd/player/player_wrapper.h"
 #include "mainwnd/preview_renderer.h"
@@ -41,16 +42,15 @@ void CPreviewPane::paintEvent(QPaintEvent*) {
 
 void CPreviewPane::resizeEvent(QResizeEvent*) { Paint(lastTime_); }
 
-// The timing keys (F5, F7 to F11) act while the preview has the focus, as they do in the editor
-// it replaces: they go to the editor, which turns them into commands. Other keys, Escape among
-// them, go to the window.
+// The keys of the editor's command table (the timing keys and Ctrl+F, H, O, S, P) act while the
+// preview has the focus, as they do in the editor it replaces: they go to the editor, which
+// turns them into commands. Other keys, Escape among them, go to the window; none of them can
+// change the hidden text.
 void CPreviewPane::keyPressEvent(QKeyEvent* event) {
-  const bool functionKey = event->key() >= Qt::Key_F1 && event->key() <= Qt::Key_F12;
-  if (functionKey && document_.Editor()) {
-    if (auto* editor = dynamic_cast<QWidget*>(document_.Editor())) {
-      QCoreApplication::sendEvent(editor, event);
-      return;
-    }
+  auto* editor = dynamic_cast<CSyntaxRichEditCtrl*>(document_.Editor());
+  if (editor && CSyntaxRichEditCtrl::IsCommandKey(*event)) {
+    QCoreApplication::sendEvent(editor, event);
+    return;
   }
   QWidget::keyPressEvent(event);
 }

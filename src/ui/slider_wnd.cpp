@@ -138,7 +138,7 @@ void CSliderWnd::mouseMoveEvent(QMouseEvent* event) {
 
 void CSliderWnd::mouseReleaseEvent(QMouseEvent* event) {
   RelayToTooltip();
-  if (event->button() != Qt::LeftButton || !model_.Release(PointOf(event), width())) return;
+  if (event->button() != Qt::LeftButton || !model_.Release(PointOf(event), width(), height())) return;
   update();
   Notify(false);
 }

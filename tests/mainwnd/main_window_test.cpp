@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QIcon>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include "document/temp_folder.h"
 #include "editor/syntax_rich_edit_ctrl.h"
 #include "mainwnd/logic/control_ids.h"
+#include "mainwnd/main_window_look.h"
 #include "document/scripted_prompter.h"
 #include "mainwnd/transport.h"
 #include "mainwnd/window_test_support.h"
@@ -88,6 +90,18 @@ TEST_F(MainWindowTest, TitleAndBackground) {
   EXPECT_EQ(static_cast<QLabel*>(window->Control(IDC_TIME_DISPLAY))->text(), QStringLiteral("00:00|00:00"));
 }
 
+TEST_F(MainWindowTest, TheWindowCarriesTheApplicationIconInEverySize) {
+  auto window = OpenWindow();
+  const QIcon icon = window->windowIcon();
+  ASSERT_FALSE(icon.isNull());
+  const QList<QSize> sizes = icon.availableSizes();
+  for (int size : {16, 32, 48, 64, 128, 256}) {
+    EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+    EXPECT_EQ(icon.pixmap(size).size(), QSize(size, size)) << size;
+  }
+  EXPECT_EQ(ApplicationIcon().availableSizes(), sizes);  // what the application shows on its dialogs
+}
+
 TEST_F(MainWindowTest, MetadataBandOnOneRowFrom800Pixels) {
   auto window = OpenWindow();
   ResizeClient(*window, 800, 560);
@@ -100,6 +114,20 @@ TEST_F(MainWindowTest, MetadataBandOnOneRowFrom800Pixels) {
   EXPECT_EQ(window->Control(IDC_LABEL_EDITOR)->geometry().topLeft(), QPoint(177, 560 - 42));
   EXPECT_EQ(window->Control(IDC_UPLOAD)->geometry(), QRect(347, 560 - 47, 81, 20));
   EXPECT_EQ(window->Editor()->geometry(), QRect(0, 75, 799, 560 - 38 - 26 - 75));
+}
+
+TEST_F(MainWindowTest, AResizeGivesTheKeyboardBackToTheLyric) {
+  auto window = OpenWindow();
+  QWidget* title = window->Control(IDC_EDIT_TITLE);
+  title->setFocus();
+  ASSERT_TRUE(title->hasFocus());
+  ResizeClient(*window, 820, 600);
+  EXPECT_TRUE(window->Editor()->hasFocus());
+
+  window->OnCommand(ID_PREVIEW);
+  title->setFocus();
+  ResizeClient(*window, 780, 580);
+  EXPECT_EQ(QApplication::focusWidget(), window->Control(IDC_PREVIEW));  // it stands in the editor's place
 }
 
 TEST_F(MainWindowTest, HostModeSwitchesFileCommandsReturnAndUpload) {

@@ -1,6 +1,7 @@
 // The generated skin: every file the windows use is beside the executables, reads as a bitmap,
 // and has a size that fits the place it is drawn into.
 #include <QColor>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,17 @@ TEST(SkinArt, KeyedImagesKeepTheirKeyOnlyAroundTheShapes) {
   const QImage knob = thumb.TransparentImage(0);
   EXPECT_EQ(qAlpha(knob.pixel(0, 0)), 0);
   EXPECT_EQ(qAlpha(knob.pixel(5, 5)), 255);
+}
+
+TEST(SkinArt, TheIconIsARoundedTileInEverySize) {
+  for (int size : {16, 32, 48, 64, 128, 256}) {
+    const std::string name = "AppIcon" + std::to_string(size) + ".png";
+    const QImage icon(QString::fromStdString(SkinPath(name)));
+    ASSERT_EQ(icon.size(), QSize(size, size)) << name;
+    EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0) << name << ": the corner outside the tile is see-through";
+    EXPECT_EQ(qAlpha(icon.pixel(size / 2, size / 4)), 255) << name;
+    EXPECT_EQ(qAlpha(icon.pixel(size / 10, size / 2)), 255) << name;
+  }
 }
 
 }  // namespace

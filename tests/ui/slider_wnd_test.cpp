@@ -1,8 +1,12 @@
 #include "ui/slider_wnd.h"
 
+// Mouse events travel through the window system, so Qt itself decides which widget receives
+// each one (a widget pressed on keeps the mouse until the release), as with a real mouse.
+#define QTEST_QPA_MOUSE_HANDLING
+
 #include <QApplication>
-#include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -21,18 +25,29 @@ struct Notification {
   zv::WPARAM wParam;
   zv::LPARAM lParam;
   int position;  // the slider's position when the message arrived
+  bool posted;   // it came from the event queue, not from inside the slider's mouse handler
 };
 
-// The slider's parent: records every WM_SLIDER_MOVED it receives.
+// The slider's parent: records every WM_SLIDER_MOVED it receives. As the application's event
+// filter it sees which event is being delivered when a message arrives: a mouse event of the
+// slider for a sent message, the queued message itself for a posted one.
 class Owner : public QWidget, public zv::MessageTarget {
  public:
   zv::LRESULT OnMessage(unsigned message, zv::WPARAM wParam, zv::LPARAM lParam) override {
     if (message == zv::WM_SLIDER_MOVED) {
-      received.push_back({wParam, lParam, reinterpret_cast<CSliderWnd*>(lParam)->GetPos()});
+      const bool posted = delivering_ >= QEvent::User;
+      received.push_back({wParam, lParam, reinterpret_cast<CSliderWnd*>(lParam)->GetPos(), posted});
     }
     return 0;
   }
+  bool eventFilter(QObject*, QEvent* event) override {
+    delivering_ = event->type();
+    return false;
+  }
   std::vector<Notification> received;
+
+ private:
+  QEvent::Type delivering_ = QEvent::None;
 };
 
 class SliderWndTest : public ::testing::Test {
@@ -58,7 +73,9 @@ class SliderWndTest : public ::testing::Test {
     slider_.SetBitmaps(remaining, Write("control.bmp", Solid(200, 10, kElapsed)), Write("btn.bmp", thumb), hot, hot,
                        remaining);
     owner_.resize(300, 60);
+    qApp->installEventFilter(&owner_);
     owner_.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner_));
   }
 
   static zv::PixelImage Solid(int width, int height, std::uint32_t color) { return zv::PixelImage(width, height, color); }
@@ -71,13 +88,10 @@ class SliderWndTest : public ::testing::Test {
     return path;
   }
 
-  void Mouse(QEvent::Type type, int x, Qt::MouseButton button, Qt::MouseButtons held) {
-    QMouseEvent event(type, QPointF(x, 5), slider_.mapToGlobal(QPointF(x, 5)), button, held, Qt::NoModifier);
-    QApplication::sendEvent(&slider_, &event);
-  }
-  void Press(int x) { Mouse(QEvent::MouseButtonPress, x, Qt::LeftButton, Qt::LeftButton); }
-  void Drag(int x) { Mouse(QEvent::MouseMove, x, Qt::NoButton, Qt::LeftButton); }
-  void Release(int x) { Mouse(QEvent::MouseButtonRelease, x, Qt::LeftButton, Qt::NoButton); }
+  // Points in the slider's coordinates; they may lie outside it, over the rest of the window.
+  void Press(int x, int y = 5) { QTest::mousePress(&slider_, Qt::LeftButton, Qt::NoModifier, QPoint(x, y)); }
+  void Drag(int x, int y = 5) { QTest::mouseMove(&slider_, QPoint(x, y)); }
+  void Release(int x, int y = 5) { QTest::mouseRelease(&slider_, Qt::LeftButton, Qt::NoModifier, QPoint(x, y)); }
 
   // Paints the slider (which also places its thumb) and returns the picture.
   QImage Painted() { return slider_.grab().toImage().convertToFormat(QImage::Format_ARGB32); }
@@ -112,7 +126,8 @@ TEST_F(SliderWndTest, DraggingTheThumbSendsAndTheReleasePosts) {
   Painted();
   Press(5);  // on the thumb, which sits at 2..11
   Drag(101);
-  ASSERT_EQ(owner_.received.size(), 1u);  // sent: there at once
+  ASSERT_EQ(owner_.received.size(), 1u);
+  EXPECT_FALSE(owner_.received[0].posted);  // sent from the move
   EXPECT_EQ(owner_.received[0].wParam, 1u);
   EXPECT_EQ(owner_.received[0].lParam, reinterpret_cast<zv::LPARAM>(&slider_));
   EXPECT_EQ(owner_.received[0].position, 51);  // 50.5 rounds up
@@ -124,10 +139,10 @@ TEST_F(SliderWndTest, DraggingTheThumbSendsAndTheReleasePosts) {
   ASSERT_EQ(owner_.received.size(), 2u);
   EXPECT_EQ(owner_.received[1].position, 100);
 
-  Release(400);
-  EXPECT_EQ(owner_.received.size(), 2u);  // posted: not yet there
+  Release(400);  // off the slider and the window: the drag holds the mouse, so it counts
   QCoreApplication::processEvents();
   ASSERT_EQ(owner_.received.size(), 3u);
+  EXPECT_TRUE(owner_.received[2].posted);
   EXPECT_EQ(owner_.received[2].wParam, 0u);
   EXPECT_EQ(owner_.received[2].position, 100);
 
@@ -138,17 +153,45 @@ TEST_F(SliderWndTest, DraggingTheThumbSendsAndTheReleasePosts) {
 TEST_F(SliderWndTest, AClickOnTheTrackMovesThereWithOnePostedNotification) {
   slider_.SetPos(50);
   Painted();
-  for (const auto& [x, expected] : {std::pair{0, 0}, std::pair{199, 100}, std::pair{-7, 0}, std::pair{60, 30}}) {
+  for (const auto& [x, expected] : {std::pair{0, 0}, std::pair{199, 100}, std::pair{60, 30}}) {
     owner_.received.clear();
     Press(x);
-    Drag(x + 1000);  // not dragging: the position stays
+    Drag(x + 1);  // not dragging: the position stays
     EXPECT_TRUE(owner_.received.empty()) << x;
     Release(x);
     QCoreApplication::processEvents();
     ASSERT_EQ(owner_.received.size(), 1u) << x;
+    EXPECT_TRUE(owner_.received[0].posted) << x;
     EXPECT_EQ(owner_.received[0].wParam, 0u) << x;
     EXPECT_EQ(slider_.GetPos(), expected) << x;
   }
+}
+
+TEST_F(SliderWndTest, APressOnTheTrackReleasedOffTheSliderDoesNothing) {
+  slider_.SetPos(0);
+  Painted();  // the thumb sits at 2..11
+  struct Off {
+    const char* where;
+    int x, y;
+  };
+  for (const Off& off : {Off{"right of it", 250, 5}, Off{"above it", 60, -12}, Off{"below it", 60, 25}}) {
+    owner_.received.clear();
+    Press(60);
+    Drag(off.x, off.y);
+    Release(off.x, off.y);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(owner_.received.empty()) << off.where;
+    EXPECT_EQ(slider_.GetPos(), 0) << off.where;
+  }
+
+  // Back over the slider before the release: the release is the slider's again.
+  Press(60);
+  Drag(60, 30);
+  Drag(100);
+  Release(100);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(owner_.received.size(), 1u);
+  EXPECT_EQ(slider_.GetPos(), 50);
 }
 
 TEST_F(SliderWndTest, InactiveSliderIgnoresTheMouse) {

@@ -1,5 +1,6 @@
 // Makes the skin: every bitmap of the "res" folder inside the folder given as the only
-// argument (the folder of the executables).
+// argument (the folder of the executables), and the application icon beside them.
+#include <QBuffer>
 #include <QDir>
 #include <QImage>
 
@@ -8,6 +9,7 @@
 
 #include "button_art.h"
 #include "frame_art.h"
+#include "icon_art.h"
 #include "platform/file/atomic_file.h"
 #include "slider_art.h"
 #include "toolbar_art.h"
@@ -24,10 +26,24 @@ zv::PixelImage ToPixels(const QImage& image) {
   return pixels;
 }
 
-bool Write(const QString& path, const std::vector<std::uint8_t>& bytes) {
-  if (zv::WriteFileAtomically(path.toStdString(), std::string(bytes.begin(), bytes.end()))) return true;
+bool Write(const QString& path, const std::string& bytes) {
+  if (zv::WriteFileAtomically(path.toStdString(), bytes)) return true;
   std::fprintf(stderr, "make_skin_art: cannot write %s\n", qPrintable(path));
   return false;
+}
+
+std::string Bmp(const QImage& image) {
+  const std::vector<std::uint8_t> bytes = zv::EncodeBmp24(ToPixels(image));
+  return std::string(bytes.begin(), bytes.end());
+}
+
+// The icon keeps its alpha channel, which a 24-bit bitmap cannot hold.
+std::string Png(const QImage& image) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes.toStdString();
 }
 
 }  // namespace
@@ -52,8 +68,7 @@ int main(int argc, char** argv) {
   images.push_back({"Toolbar22.bmp", skin::ToolbarStrip()});
 
   bool ok = true;
-  for (const skin::NamedImage& named : images) {
-    ok = Write(res.filePath(named.fileName), zv::EncodeBmp24(ToPixels(named.image))) && ok;
-  }
+  for (const skin::NamedImage& named : images) ok = Write(res.filePath(named.fileName), Bmp(named.image)) && ok;
+  for (const skin::NamedImage& named : skin::IconArt()) ok = Write(res.filePath(named.fileName), Png(named.image)) && ok;
   return ok ? 0 : 1;
 }

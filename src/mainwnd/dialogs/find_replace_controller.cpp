@@ -34,6 +34,7 @@ void FindReplaceController::OnNotified(FindReplaceDialog* dialog, unsigned notif
   }
   request_.options = dialog->Options();
   request_.findText = QStringToAnsi(dialog->FindWhat());
+  // The find dialog holds no replacement text: the one kept from the last replace dialog stays.
   if (!dialog->IsFindOnly()) request_.replaceText = QStringToAnsi(dialog->ReplaceWith());
 
   bool found = true;

@@ -35,10 +35,12 @@ SliderMoveResult SliderModel::Move(SliderPoint point, int clientWidth, SliderPoi
   return result;
 }
 
-bool SliderModel::Release(SliderPoint point, int clientWidth) {
+bool SliderModel::Release(SliderPoint point, int clientWidth, int clientHeight) {
   if (inactive_) return false;
-  position_ = ClampSliderPosition(SliderPositionAt(point.x, clientWidth, rangeMax_), rangeMax_);
+  const bool captured = dragging_;
   dragging_ = false;
+  if (!captured && !PixelRect{0, 0, clientWidth, clientHeight}.Contains(point.x, point.y)) return false;
+  position_ = ClampSliderPosition(SliderPositionAt(point.x, clientWidth, rangeMax_), rangeMax_);
   return true;
 }
 

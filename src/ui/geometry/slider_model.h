@@ -44,9 +44,11 @@ class SliderModel {
   // holds is ignored, any other move updates it.
   SliderMoveResult Move(SliderPoint point, int clientWidth, SliderPoint& lastMovePoint);
 
-  // Left button up: position = the point's position clamped to the range, the drag ends.
-  // True when the window must repaint and notify (posted, wParam 0); false while inactive.
-  bool Release(SliderPoint point, int clientWidth);
+  // Left button up: the drag ends. Only a thumb drag holds the mouse, so its release counts
+  // wherever it happens; any other release counts only over the client area. A release that
+  // counts sets position = the point's position clamped to the range, and answers true: the
+  // window must repaint and notify (posted, wParam 0). False while inactive.
+  bool Release(SliderPoint point, int clientWidth, int clientHeight);
 
   // The cursor left the window: leave tracking is over.
   void Leave() { hovering_ = false; thumbHot_ = false; }

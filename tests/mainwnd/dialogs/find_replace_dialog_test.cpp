@@ -118,4 +118,27 @@ TEST_F(FindReplaceDialogTest, TextsAndOptionsOutliveTheDialogsAndOnlyTheLastIsKe
   EXPECT_EQ(third->ReplaceEdit()->text(), QStringLiteral("lo"));
 }
 
+// The find dialog has no replacement text of its own: its searches keep the one typed last in a
+// replace dialog, and the next replace dialog offers it and replaces with it.
+TEST_F(FindReplaceDialogTest, TheFindDialogsSearchesKeepTheReplacementText) {
+  zv::FindReplaceDialog* replace = controller_.ShowReplace();
+  Type(replace->FindEdit(), QStringLiteral("la"));
+  Type(replace->ReplaceEdit(), QStringLiteral("lo"));
+  QTest::mouseClick(replace->FindNextButton(), Qt::LeftButton);
+  QTest::mouseClick(replace->CancelButton(), Qt::LeftButton);
+
+  zv::FindReplaceDialog* find = controller_.ShowFind();
+  Type(find->FindEdit(), QStringLiteral("li"));
+  QTest::mouseClick(find->FindNextButton(), Qt::LeftButton);
+  EXPECT_EQ(editor_->GetSelText(), "li");
+  EXPECT_EQ(controller_.Request().replaceText, "lo");
+  QTest::mouseClick(find->CancelButton(), Qt::LeftButton);
+
+  replace = controller_.ShowReplace();
+  EXPECT_EQ(replace->FindEdit()->text(), QStringLiteral("li"));
+  EXPECT_EQ(replace->ReplaceEdit()->text(), QStringLiteral("lo"));
+  QTest::mouseClick(replace->ReplaceButton(), Qt::LeftButton);  // the selected match
+  EXPECT_EQ(Text(), "[00:01.00]la la\r\n[00:02.00]La lo");
+}
+
 }  // namespace

@@ -68,8 +68,15 @@ TEST(SliderModel, ClicksAndDragsMoveThePositionAndSayWhatToNotify) {
   EXPECT_TRUE(move.startLeaveTracking);
   EXPECT_FALSE(move.dragged);
   EXPECT_EQ(model.Position(), 0);
-  EXPECT_TRUE(model.Release({12, 5}, 100));
+  EXPECT_TRUE(model.Release({12, 5}, 100, 10));
   EXPECT_EQ(model.Position(), 12);
+
+  // Without a thumb drag nothing holds the mouse: a release off the slider is not the slider's.
+  for (SliderPoint off : {SliderPoint{100, 5}, SliderPoint{-1, 5}, SliderPoint{30, 10}, SliderPoint{30, -1}}) {
+    EXPECT_FALSE(model.Press({30, 5}));
+    EXPECT_FALSE(model.Release(off, 100, 10)) << off.x << "," << off.y;
+    EXPECT_EQ(model.Position(), 12) << off.x << "," << off.y;
+  }
 
   // A press on the thumb drags; the drag clamps at both ends.
   EXPECT_TRUE(model.Press({50, 5}));
@@ -81,7 +88,7 @@ TEST(SliderModel, ClicksAndDragsMoveThePositionAndSayWhatToNotify) {
   EXPECT_EQ(model.Position(), 100);
   move = model.Move({-20, 5}, 100, last);
   EXPECT_EQ(model.Position(), 0);
-  EXPECT_TRUE(model.Release({-20, 5}, 100));
+  EXPECT_TRUE(model.Release({-20, 5}, 100, 10));  // the drag holds the mouse: counts off the slider
   EXPECT_FALSE(model.Dragging());
   EXPECT_EQ(model.Position(), 0);
 
@@ -109,7 +116,7 @@ TEST(SliderModel, RepeatedMovesAtOnePointAndTheHotThumb) {
   model.SetInactive(true);
   EXPECT_FALSE(model.Press({5, 5}));
   EXPECT_TRUE(model.Move({6, 5}, 100, last).ignored);
-  EXPECT_FALSE(model.Release({6, 5}, 100));
+  EXPECT_FALSE(model.Release({6, 5}, 100, 10));
 }
 
 }  // namespace
