@@ -55,19 +55,20 @@ bool LyricDocument::LoadLyric(const std::string& path) {
   return filter.FileOpened() && !filter.ReadFailed();
 }
 
-bool LyricDocument::WriteLyric(const std::string& path) {
+bool LyricDocument::WriteLyric(const std::string& path, AcceptedTarget accepted) {
   if (!editor_) return false;
   LyricHeader& header = LyricHeader::Instance();
   if (fields_) CollectHeader(*fields_);
   std::string block = HeaderBlock();
+  AtomicFile target(path, accepted);
   bool written;
   if (editor_->GetTextLength() == 0) {
     // An empty text hands out no piece, and the header block still belongs in the file.
-    written = WriteFileAtomically(path, block);
+    written = WriteWhole(target, block);
     if (written) editor_->SetModify(false);
   } else {
     bool headerWritten = false;
-    written = editor_->SaveToFile(path, [&](std::FILE* file, char* buffer, long count, long* done) {
+    written = editor_->SaveToFile(target, [&](std::FILE* file, char* buffer, long count, long* done) {
       if (!headerWritten) {
         headerWritten = true;
         if (std::fwrite(block.data(), 1, block.size(), file) != block.size()) return 1;
@@ -76,6 +77,7 @@ bool LyricDocument::WriteLyric(const std::string& path) {
       return *done == count ? 0 : 1;
     });
   }
+  writeFailure_ = written ? std::string() : target.Failure();
   if (settings_) settings_->SaveAuthor(header.editor);
   return written;
 }
@@ -101,7 +103,8 @@ SaveResult LyricDocument::SaveLyricAs() {
 
 SaveResult LyricDocument::WriteOrTell(const std::string& path) {
   if (WriteLyric(path)) return SaveResult::Saved;
-  prompter_->ShowMessage(kWriteFailed + path, kProductTitle, MessageButtons::Ok, MessageIcon::Warning);
+  prompter_->ShowMessage(kWriteFailed + path + "\n" + writeFailure_, kProductTitle, MessageButtons::Ok,
+                         MessageIcon::Warning);
   return SaveResult::WriteFailed;
 }
 
@@ -152,9 +155,9 @@ bool LyricDocument::SaveBeforeClose(bool hostMode) {
     WriteLyric(lyricPath_);  // nothing can be lost, so a failed write does not keep the window
     return true;
   }
-  if (!hostMode && !modified) return true;
-  SaveResult result = hostMode ? SaveLyric() : SaveLyricAs();
-  return result != SaveResult::WriteFailed;
+  if (!hostMode) return !modified || SaveLyricAs() != SaveResult::WriteFailed;
+  // When the host's file cannot be written, the text may go elsewhere; only a save closes then.
+  return SaveLyric() != SaveResult::WriteFailed || SaveLyricAs() == SaveResult::Saved;
 }
 
 void LyricDocument::QuerySaveBeforeUpload() {
