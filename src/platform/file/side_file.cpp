@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <random>
@@ -20,7 +21,7 @@ constexpr int kNameAttempts = 100;
 
 std::string FreshName(const std::string& folder) {
   static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  static std::mt19937 random{std::random_device{}()};
+  thread_local std::mt19937 random{std::random_device{}()};
   std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
   std::string name = folder + "/" + kPrefix;
   for (std::size_t i = 0; i < kSuffixLength; ++i) name += kLetters[pick(random)];

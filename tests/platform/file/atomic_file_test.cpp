@@ -118,7 +118,9 @@ TEST_F(AtomicFileTest, KeepsThePermissionsAndOwnerOfTheReplacedFile) {
   std::string path = Path("a.lrc");
   ASSERT_TRUE(zv::WriteFileAtomically(path, "old"));
   ASSERT_EQ(chmod(path.c_str(), 0640), 0);
-  if (geteuid() == 0) ASSERT_EQ(chown(path.c_str(), kOtherUser, kOtherGroup), 0);
+  if (geteuid() == 0) {
+    ASSERT_EQ(chown(path.c_str(), kOtherUser, kOtherGroup), 0);  // only root can give a file away
+  }
   struct stat before = Status(path);
   ASSERT_TRUE(zv::WriteFileAtomically(path, "new"));
   struct stat after = Status(path);
