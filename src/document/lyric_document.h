@@ -15,6 +15,7 @@
 
 #include "document/lyric_reading_filter.h"
 #include "lyric/sorting.h"
+#include "platform/file/save_target.h"
 
 namespace zv {
 
@@ -92,15 +93,19 @@ class LyricDocument {
   // Saves through the save dialog, proposing "artist-title.lrc". A write that fails is reported
   // to the user by both.
   SaveResult SaveLyricAs();
-  // Collects the header fields and writes header block and text to path; true when written.
-  // Stores the editor value as the configured author in every case.
-  bool WriteLyric(const std::string& path);
+  // Collects the header fields and writes header block and text to path; true when written,
+  // otherwise WriteFailure() says why. Stores the editor value as the configured author in every
+  // case. Only a regular file is written, unless `accepted` takes a device or FIFO as well.
+  bool WriteLyric(const std::string& path, AcceptedTarget accepted = AcceptedTarget::kRegularFile);
+  const std::string& WriteFailure() const { return writeFailure_; }
   // The save question before the text is replaced; false means: do not go on.
   bool QuerySave();
 
   // The close path: in host mode the lyric is saved to its file without a question; otherwise a
   // modified text goes through the save dialog. True when the window may close: false only when
-  // modified text could not be written (the user has been told); a cancelled dialog closes.
+  // modified text could not be written (the user has been told). Outside host mode a cancelled
+  // dialog closes. In host mode a file that cannot be written is followed by the save dialog, so
+  // the text can go elsewhere; cancelling that keeps the window.
   bool SaveBeforeClose(bool hostMode);
   // The question before an upload: a modified text may be saved first. The upload follows
   // whatever the answer.
@@ -127,6 +132,7 @@ class LyricDocument {
   bool headerEdited_ = false;  // a header field was edited since the last load or write
   std::size_t readLimit_ = kLyricByteLimit;
   LyricReadStatus readStatus_;
+  std::string writeFailure_;
 };
 
 }  // namespace zv

@@ -105,19 +105,20 @@ bool LyricDocument::RefuseLoad(const std::string& path, const LyricReadStatus& s
   return false;
 }
 
-bool LyricDocument::WriteLyric(const std::string& path) {
+bool LyricDocument::WriteLyric(const std::string& path, AcceptedTarget accepted) {
   if (!editor_) return false;
   LyricHeader& header = LyricHeader::Instance();
   if (fields_) CollectHeader(*fields_);
   std::string block = HeaderBlock();
+  AtomicFile target(path, accepted);
   bool written;
   if (editor_->GetTextLength() == 0) {
     // An empty text hands out no piece, and the header block still belongs in the file.
-    written = WriteFileAtomically(path, block);
+    written = WriteWhole(target, block);
     if (written) editor_->SetModify(false);
   } else {
     bool headerWritten = false;
-    written = editor_->SaveToFile(path, [&](std::FILE* file, char* buffer, long count, long* done) {
+    written = editor_->SaveToFile(target, [&](std::FILE* file, char* buffer, long count, long* done) {
       if (!headerWritten) {
         headerWritten = true;
         if (std::fwrite(block.data(), 1, block.size(), file) != block.size()) return 1;
@@ -127,6 +128,7 @@ bool LyricDocument::WriteLyric(const std::string& path) {
     });
   }
   if (written) headerEdited_ = false;
+  writeFailure_ = written ? std::string() : target.Failure();
   if (settings_) settings_->SaveAuthor(header.editor);
   return written;
 }
@@ -152,7 +154,8 @@ SaveResult LyricDocument::SaveLyricAs() {
 
 SaveResult LyricDocument::WriteOrTell(const std::string& path) {
   if (WriteLyric(path)) return SaveResult::Saved;
-  prompter_->ShowMessage(kWriteFailed + path, kProductTitle, MessageButtons::Ok, MessageIcon::Warning);
+  prompter_->ShowMessage(kWriteFailed + path + "\n" + writeFailure_, kProductTitle, MessageButtons::Ok,
+                         MessageIcon::Warning);
   return SaveResult::WriteFailed;
 }
 
@@ -206,8 +209,9 @@ bool LyricDocument::SaveBeforeClose(bool hostMode) {
   // Unmodified: nothing to lose. In host mode this means there is no lyric path, because the
   // host's lyric could not be read; it is left as it is.
   if (!modified) return true;
-  SaveResult result = hostMode ? SaveLyric() : SaveLyricAs();
-  return result != SaveResult::WriteFailed;
+  if (!hostMode) return SaveLyricAs() != SaveResult::WriteFailed;
+  // When the host's file cannot be written, the text may go elsewhere; only a save closes then.
+  return SaveLyric() != SaveResult::WriteFailed || SaveLyricAs() == SaveResult::Saved;
 }
 
 void LyricDocument::QuerySaveBeforeUpload() {

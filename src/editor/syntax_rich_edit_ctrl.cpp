@@ -258,11 +258,11 @@ int CSyntaxRichEditCtrl::StreamInText(const EditStreamCallback& producer) {
   return 1;
 }
 
-bool CSyntaxRichEditCtrl::SaveToFile(const std::string& path, const EditStreamCallback& consumer) {
-  AtomicFile target(path);
+bool CSyntaxRichEditCtrl::SaveToFile(AtomicFile& target, const EditStreamCallback& consumer) {
   std::FILE* file = target.Open();
   if (!file) return false;
   if (!WriteThroughConsumer(consumer ? consumer : EditStreamCallback(DefaultConsumer), file, DocumentTextToAnsi(mirror_.Text()))) {
+    target.GiveUp();
     return false;
   }
   if (!target.Commit()) return false;

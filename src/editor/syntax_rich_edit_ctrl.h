@@ -51,7 +51,8 @@ class CSyntaxRichEditCtrl : public QPlainTextEdit, public LyricBuffer {
   void SetUndoLimit(int actions) override;
   void LoadFromFile(const std::string& path, const EditStreamCallback& producer = nullptr) override;
   int StreamInText(const EditStreamCallback& producer) override;
-  bool SaveToFile(const std::string& path, const EditStreamCallback& consumer = nullptr) override;
+  using LyricBuffer::SaveToFile;
+  bool SaveToFile(AtomicFile& target, const EditStreamCallback& consumer = nullptr) override;
 
   // One full colouring pass (changes colour only what they touch, with the same result).
   void ColorizeAll();

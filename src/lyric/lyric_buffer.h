@@ -11,6 +11,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/file/atomic_file.h"
+
 namespace zv {
 
 struct CharRange {
@@ -60,9 +62,15 @@ class LyricBuffer {
   // Replaces the whole text with what the producer supplies; clears the modified flag.
   virtual int StreamInText(const EditStreamCallback& producer) = 0;
   // Writes the whole text (line breaks as "\r\n") through the consumer (the default one writes
-  // it as it is) to a temporary file beside `path`, renamed over `path` once complete. Clears the
-  // modified flag and returns true on success; on failure the old file and the flag stay.
-  virtual bool SaveToFile(const std::string& path, const EditStreamCallback& consumer = nullptr) = 0;
+  // it as it is) into `target`, which is opened here and committed once the text is complete.
+  // Clears the modified flag and returns true on success; on failure the old file and the flag
+  // stay, and the target's Failure() says why.
+  virtual bool SaveToFile(AtomicFile& target, const EditStreamCallback& consumer = nullptr) = 0;
+  // The same into the regular file `path`.
+  bool SaveToFile(const std::string& path, const EditStreamCallback& consumer = nullptr) {
+    AtomicFile target(path);
+    return SaveToFile(target, consumer);
+  }
 };
 
 }  // namespace zv

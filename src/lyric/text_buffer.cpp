@@ -238,8 +238,7 @@ int TextBuffer::StreamInText(const EditStreamCallback& producer) {
   return 1;
 }
 
-bool TextBuffer::SaveToFile(const std::string& path, const EditStreamCallback& consumer) {
-  AtomicFile target(path);
+bool TextBuffer::SaveToFile(AtomicFile& target, const EditStreamCallback& consumer) {
   std::FILE* file = target.Open();
   if (!file) return false;
   EditStreamCallback write = consumer ? consumer : EditStreamCallback(WriteToFile);
@@ -247,7 +246,10 @@ bool TextBuffer::SaveToFile(const std::string& path, const EditStreamCallback& c
   for (std::size_t at = 0; at < bytes.size(); at += kStreamRequestBytes) {
     long count = static_cast<long>(std::min<std::size_t>(kStreamRequestBytes, bytes.size() - at));
     long written = 0;
-    if (write(file, bytes.data() + at, count, &written) != 0 || written != count) return false;
+    if (write(file, bytes.data() + at, count, &written) != 0 || written != count) {
+      target.GiveUp();
+      return false;
+    }
   }
   if (!target.Commit()) return false;
   modified_ = false;

@@ -40,7 +40,8 @@ class TextBuffer : public LyricBuffer {
 
   void LoadFromFile(const std::string& path, const EditStreamCallback& producer = nullptr) override;
   int StreamInText(const EditStreamCallback& producer) override;
-  bool SaveToFile(const std::string& path, const EditStreamCallback& consumer = nullptr) override;
+  using LyricBuffer::SaveToFile;
+  bool SaveToFile(AtomicFile& target, const EditStreamCallback& consumer = nullptr) override;
 
  private:
   long End() const;

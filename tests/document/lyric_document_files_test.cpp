@@ -1,5 +1,6 @@
 // Reading and writing lyric files through the document.
 #include <cerrno>
+#include <cstring>
 
 #include "document/document_fixture.h"
 #include "document/failing_stream.h"
@@ -141,6 +142,17 @@ TEST_F(FailedLoadTest, AFileTheUserMayNotReadIsRefusedAndNeverWrittenOnClose) {
   EXPECT_EQ(ReadFile(bad), "[00:01.00]someone's work\r\n");
 }
 
+TEST_F(LyricDocumentFilesTest, ATextOfManyWriteBlocksGetsTheHeaderOnceAtTheStart) {
+  fields_.ShowField(kTitleField, "T");
+  std::string text;
+  for (int line = 0; text.size() < 3 * kStreamRequestBytes; ++line) text += "[00:01.00]line " + std::to_string(line) + "\n";
+  Type(text);
+  ASSERT_TRUE(document_.WriteLyric(folder_.Path("long.lrc")));
+  std::string expected = "[ti:T]\r\n";
+  for (char c : text) expected += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  EXPECT_EQ(ReadFile(folder_.Path("long.lrc")), expected);
+}
+
 TEST_F(LyricDocumentFilesTest, AnEmptyTextStillGetsItsHeaderBlock) {
   fields_.ShowField(kTitleField, "T");
   fields_.ShowField(kEditorField, "E");
@@ -156,6 +168,7 @@ TEST_F(LyricDocumentFilesTest, AFailedWriteKeepsTheModifiedFlagTellsTheUserAndSt
   Type("text");
   fields_.ShowField(kEditorField, "me");
   EXPECT_FALSE(document_.WriteLyric(path));
+  EXPECT_EQ(document_.WriteFailure(), std::strerror(EISDIR));
   EXPECT_TRUE(editor_.GetModify());
   EXPECT_TRUE(std::filesystem::is_directory(path));
   EXPECT_EQ(LoadDocumentSettings(configPath_).author, "me");
@@ -164,7 +177,7 @@ TEST_F(LyricDocumentFilesTest, AFailedWriteKeepsTheModifiedFlagTellsTheUserAndSt
   prompter_.messageAnswers.push_back(MessageAnswer::Ok);
   EXPECT_EQ(document_.SaveLyricAs(), SaveResult::WriteFailed);
   ASSERT_EQ(prompter_.messages.size(), 1u);
-  EXPECT_NE(prompter_.messages[0].text.find(path), std::string::npos);
+  EXPECT_EQ(prompter_.messages[0].text, "歌词文件保存失败，修改仍然保留：\n" + path + "\n" + std::strerror(EISDIR));
   EXPECT_EQ(prompter_.messages[0].caption, kProductTitle);
   EXPECT_EQ(prompter_.messages[0].buttons, MessageButtons::Ok);
   EXPECT_EQ(document_.LyricPath(), path);  // the chosen path, although the write failed

@@ -215,10 +215,29 @@ TEST_F(LyricDocumentQuestionsTest, InHostModeClosingSavesWithoutAQuestion) {
   std::filesystem::create_directory(path);
   EXPECT_TRUE(document_.SaveBeforeClose(true));  // nothing to lose: closes although unwritten
 
+}
+
+// The host's file cannot be written: after the failure the save dialog offers another place.
+TEST_F(LyricDocumentQuestionsTest, InHostModeAnUnwritableFileIsFollowedByTheSaveDialog) {
+  std::string path = folder_.Write("host.lrc", "[ti:T]\n[00:01.00]a\n");
+  document_.LoadLyric(path);
+  std::filesystem::remove(path);
+  std::filesystem::create_directory(path);
   Type("changed");
   prompter_.messageAnswers.push_back(MessageAnswer::Ok);
-  EXPECT_FALSE(document_.SaveBeforeClose(true));
-  EXPECT_EQ(prompter_.messages.size(), 1u);
+  prompter_.pathAnswers.push_back(std::nullopt);
+  EXPECT_FALSE(document_.SaveBeforeClose(true));  // cancelled: the text would be lost
+  ASSERT_EQ(prompter_.messages.size(), 1u);
+  ASSERT_EQ(prompter_.dialogs.size(), 1u);
+  EXPECT_TRUE(prompter_.dialogs[0].save);
+  EXPECT_EQ(prompter_.dialogs[0].request.initialName, "-T.lrc");
+  EXPECT_TRUE(editor_.GetModify());
+
+  prompter_.messageAnswers.push_back(MessageAnswer::Ok);
+  prompter_.pathAnswers.push_back(folder_.Path("elsewhere.lrc"));
+  EXPECT_TRUE(document_.SaveBeforeClose(true));
+  EXPECT_EQ(ReadFile(folder_.Path("elsewhere.lrc")), "[ti:T]\r\nchanged");
+  EXPECT_TRUE(prompter_.AllAnswersUsed());
 }
 
 TEST_F(LyricDocumentQuestionsTest, TheUploadButtonOffersToSaveAModifiedText) {

@@ -256,16 +256,31 @@ TEST_F(MainWindowTest, CloseInHostModeSavesWithoutAsking) {
   EXPECT_EQ(test::ReadFile(lyric), "[ti:Song]\r\nnew line\r\n");
 }
 
-TEST_F(MainWindowTest, CloseWhoseSaveCannotBeWrittenKeepsTheWindow) {
+// The host's lyric cannot be written: the save dialog follows the failure, so the text can go
+// elsewhere; cancelling it keeps the window with the text.
+TEST_F(MainWindowTest, CloseWhoseSaveCannotBeWrittenOffersTheSaveDialog) {
   const std::string lyric = folder_.Path("missing-folder/song.lrc");
   auto window = OpenHostWindow(lyric);
   window->Editor()->ReplaceSelection("keep me", true);
   prompter_.messageAnswers.push_back(MessageAnswer::Ok);
+  prompter_.pathAnswers.push_back(std::nullopt);
   EXPECT_FALSE(window->close());
   EXPECT_TRUE(window->isVisible());
   ASSERT_EQ(prompter_.messages.size(), 1u);
+  ASSERT_EQ(prompter_.dialogs.size(), 1u);
+  EXPECT_TRUE(prompter_.dialogs[0].save);
   EXPECT_EQ(window->Editor()->GetLine(0), "keep me");
   EXPECT_TRUE(window->Editor()->GetModify());
+
+  const std::string elsewhere = folder_.Path("elsewhere.lrc");
+  prompter_.messageAnswers.push_back(MessageAnswer::Ok);
+  prompter_.pathAnswers.push_back(elsewhere);
+  window->CommandAction(ID_RETURN)->trigger();  // 返回 closes the same way
+  QApplication::processEvents();
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(prompter_.dialogs.size(), 2u);
+  EXPECT_NE(test::ReadFile(elsewhere).find("keep me"), std::string::npos);
+  EXPECT_TRUE(prompter_.AllAnswersUsed());
 }
 
 TEST_F(MainWindowTest, CloseOutsideHostModeOffersSaveAsOnlyWhenModified) {

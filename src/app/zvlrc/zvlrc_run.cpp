@@ -64,8 +64,10 @@ bool ProcessFile(const ZvlrcCommand& command, const std::string& input, const st
   if (command.action == ZvlrcAction::Sort) document.SortLyric(command.sortMode);
 
   if (!output.empty()) {
-    if (document.WriteLyric(output)) return true;
-    Complain(err, output, "cannot be written");
+    // An output named with -o may be a device or FIFO, written into; -i rewrites only a regular file.
+    AcceptedTarget accepted = command.inPlace ? AcceptedTarget::kRegularFile : AcceptedTarget::kRegularFileOrStream;
+    if (document.WriteLyric(output, accepted)) return true;
+    Complain(err, output, "cannot be written: " + document.WriteFailure());
     return false;
   }
   std::string temporary = TemporaryPath();

@@ -1,32 +1,53 @@
 #pragma once
-// Writing a file so that the old one survives any failure: the bytes go to a temporary file
-// beside the target, which is flushed to disk and renamed over the target only when complete.
+// Writing a file so that the old one survives any failure. The target is found through symbolic
+// links (the link stays) and must be a regular file the user may write. The bytes go to a
+// temporary file beside it, synced and renamed over the target only when complete; where the
+// folder does not allow that, the file is rewritten in place after a backup of its old content
+// (in_place_write.h). A device or FIFO, when the caller accepts one, is written into directly.
 #include <cstdio>
 #include <string>
+
+#include "platform/file/save_target.h"
+#include "platform/file/side_file.h"
 
 namespace zv {
 
 class AtomicFile {
  public:
-  explicit AtomicFile(std::string path);
+  explicit AtomicFile(std::string path, AcceptedTarget accepted = AcceptedTarget::kRegularFile);
   ~AtomicFile();  // abandons the temporary file unless Commit succeeded
   AtomicFile(const AtomicFile&) = delete;
   AtomicFile& operator=(const AtomicFile&) = delete;
 
-  // Creates the temporary file; null when it cannot be created.
+  // Checks the target and creates the file to write; null when the target is refused or nothing
+  // can be created.
   std::FILE* Open();
-  // Flushes, syncs and renames the temporary file over the target. False (and the target
-  // untouched) when any write so far, the flush or the rename failed.
+  // Flushes, syncs and puts the written bytes in place. False (and the target untouched) when
+  // any write so far, the flush or the final step failed.
   bool Commit();
+  // Gives up after a write of the caller's failed: the target stays as it was.
+  void GiveUp();
+  // Why Open, Commit or the caller's writes failed, in a few words (the C library's error text).
+  const std::string& Failure() const { return failure_; }
 
  private:
+  bool OpenBeside();
+  bool KeepOwnerAndMode(int fd) const;
+  bool OpenForInPlace();
+  bool OpenStream();
+  bool PutInPlace();
   void Abandon();
 
   std::string path_;
-  std::string tempPath_;
+  AcceptedTarget accepted_;
+  SaveTarget target_;
+  SideFile side_;
   std::FILE* file_ = nullptr;
+  std::string failure_;
 };
 
+// Opens `file`, writes `bytes` and commits; false when anything failed.
+bool WriteWhole(AtomicFile& file, const std::string& bytes);
 // Writes `bytes` to `path` through an AtomicFile; false when anything failed.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes);
 

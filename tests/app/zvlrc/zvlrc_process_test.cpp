@@ -1,9 +1,15 @@
 // zvlrc run as a real process, as a shell would run it.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <thread>
 
 #include "document/temp_folder.h"
 #include "platform/file/app_dir.h"
@@ -103,6 +109,7 @@ TEST_F(ZvlrcProcessTest, ErrorsNameTheFileAndDamageNothing) {
   Result unwritable = Zvlrc("normalize good.lrc -o no/such/out.lrc");
   EXPECT_EQ(unwritable.status, 1);
   ExpectOneLineNaming(unwritable, "no/such/out.lrc");
+  EXPECT_NE(unwritable.err.find(std::strerror(ENOENT)), std::string::npos) << unwritable.err;
 
   for (const char* bad : {"shift soon good.lrc", "frobnicate good.lrc", "sort sideways good.lrc", "normalize"}) {
     Result run = Zvlrc(bad);
@@ -110,6 +117,42 @@ TEST_F(ZvlrcProcessTest, ErrorsNameTheFileAndDamageNothing) {
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << bad << ": " << run.err;
   }
   EXPECT_EQ(ReadFile(folder_.Path("good.lrc")), "[00:01.00]g\r\n");
+}
+
+TEST_F(ZvlrcProcessTest, OutputsFollowLinksAndOnlyAnOutputFileMayBeAStream) {
+  namespace fs = std::filesystem;
+  folder_.Write("in.lrc", "[00:01.00]x\n");
+  fs::create_symlink("in.lrc", folder_.Path("link.lrc"));
+  Result linked = Zvlrc("normalize -i link.lrc");
+  EXPECT_EQ(linked.status, 0) << linked.err;
+  EXPECT_TRUE(fs::is_symlink(folder_.Path("link.lrc")));
+  EXPECT_EQ(ReadFile(folder_.Path("in.lrc")), "[00:01.00]x\r\n");
+
+  std::string output = folder_.Path("out.fifo");
+  ASSERT_EQ(mkfifo(output.c_str(), 0644), 0);
+  int reader = open(output.c_str(), O_RDONLY | O_NONBLOCK);  // open first, so zvlrc need not wait
+  ASSERT_GE(reader, 0);
+  Result streamed = Zvlrc("normalize in.lrc -o out.fifo");
+  EXPECT_EQ(streamed.status, 0) << streamed.err;
+  char received[64] = {};
+  ssize_t got = read(reader, received, sizeof received);
+  close(reader);
+  EXPECT_EQ(std::string(received, got > 0 ? static_cast<std::size_t>(got) : 0), "[00:01.00]x\r\n");
+  EXPECT_TRUE(fs::is_fifo(output));
+
+  // -i reads the FIFO, then refuses to put a file in its place.
+  std::string input = folder_.Path("in.fifo");
+  ASSERT_EQ(mkfifo(input.c_str(), 0644), 0);
+  std::thread writer([&input] {
+    int fd = open(input.c_str(), O_WRONLY);
+    if (fd >= 0 && write(fd, "[00:02.00]y\n", 12) == 12) close(fd);
+  });
+  Result refused = Zvlrc("normalize -i in.fifo");
+  close(open(input.c_str(), O_RDONLY | O_NONBLOCK));  // lets the writer go had zvlrc never opened it
+  writer.join();
+  EXPECT_EQ(refused.status, 1);
+  ExpectOneLineNaming(refused, "in.fifo: cannot be written: not a regular file");
+  EXPECT_TRUE(fs::is_fifo(input));
 }
 
 TEST_F(ZvlrcProcessTest, HelpAndVersion) {
