@@ -29,11 +29,9 @@ InstanceServer::InstanceServer(Handler handler, QObject* parent) : QObject(paren
 InstanceServer::~InstanceServer() { server_.close(); }
 
 bool InstanceServer::Listen(const std::string& socketPath) {
-  const QString path = QString::fromLocal8Bit(socketPath.c_str());
-  if (server_.listen(path)) return true;
-  if (server_.serverError() != QAbstractSocket::AddressInUseError) return false;
-  QLocalServer::removeServer(path);
-  return server_.listen(path);
+  // With an access option set, Qt binds under a temporary name, sets the mode and renames the
+  // socket over the path: a file left there by an editor that was killed never stands in the way.
+  return server_.listen(QString::fromLocal8Bit(socketPath.c_str()));
 }
 
 void InstanceServer::Accept() {
