@@ -2,6 +2,7 @@
 // Makes a main window the running editor of its user: it answers the requests of later starts
 // and of the host player on its socket (come to the front, take a song/lyric pair, close), and
 // it closes on SIGTERM and SIGINT as on its close button, so in host mode the lyric is saved.
+#include <optional>
 #include <string>
 
 #include "platform/instance/close_requests.h"

@@ -6,7 +6,6 @@
 
 #include <QApplication>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "app/editor_instance.h"
@@ -53,7 +52,6 @@ TEST_F(StartupTest, ASecondStartWithoutArgumentsExitsAndTheFirstStays) {
 TEST_F(StartupTest, ASecondStartWithAPairHandsItToTheRunningEditorWhichAsks) {
   // The running editor is this process, so its questions can be answered from a script.
   test::EnsureWidgetApplication();
-  setenv("XDG_RUNTIME_DIR", Folder().Path("run").c_str(), 1);
   const std::string lyric = HostLyric();
   HostSession session;
   session.hostMode = 0;
@@ -75,7 +73,6 @@ TEST_F(StartupTest, ASecondStartWithAPairHandsItToTheRunningEditorWhichAsks) {
     EXPECT_EQ(window.Document().LyricPath(), lyric);
     EXPECT_EQ(window.Editor()->GetLine(1), "[00:02.00]second");
   }
-  unsetenv("XDG_RUNTIME_DIR");
 }
 
 TEST_F(StartupTest, QuitClosesARunningHostModeEditorWhichSavesItsLyric) {

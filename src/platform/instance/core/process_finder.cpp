@@ -140,6 +140,4 @@ bool CloseOtherProcess(std::string_view name, const OwnProcess& self, int waitMs
   return closed;
 }
 
-OwnProcess ThisProcess() { return OwnProcess{getpid(), getuid(), OwnInstanceSocketPath()}; }
-
 }  // namespace zv

@@ -44,7 +44,4 @@ std::optional<pid_t> FindOtherProcess(std::string_view name, const OwnProcess& s
 // ended in time, or SIGKILL could be sent.
 bool CloseOtherProcess(std::string_view name, const OwnProcess& self, int waitMs = 5000);
 
-// This process, with the socket path of OwnInstanceSocketPath().
-OwnProcess ThisProcess();
-
 }  // namespace zv
