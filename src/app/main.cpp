@@ -1,5 +1,6 @@
-// ZvLrcEditor: reads the command line (a song and its lyric from the host player, or nothing)
-// and runs the main window until it closes.
+// ZvLrcEditor: reads the command line (a song and its lyric from the host player, "-quit", or
+// nothing), settles things with an editor of this user that may already run, and runs the main
+// window until it closes.
 #include <QApplication>
 #include <QFile>
 #include <QLibraryInfo>
@@ -9,12 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "app/editor_instance.h"
+#include "app/startup.h"
 #include "mainwnd/host_session.h"
 #include "mainwnd/logic/command_line.h"
 #include "mainwnd/main_window.h"
 #include "mainwnd/main_window_look.h"
+#include "platform/instance/core/instance_address.h"
+#include "services/logger/logger.h"
 
 int main(int argc, char** argv) {
+  zv::TheLogger().OpenFromEnvironment();
   QApplication application(argc, argv);
   QApplication::setWindowIcon(zv::ApplicationIcon());  // the dialogs show it too
 
@@ -28,16 +34,17 @@ int main(int argc, char** argv) {
   const QStringList given = QApplication::arguments();
   for (qsizetype i = 1; i < given.size(); ++i) arguments.push_back(QFile::encodeName(given[i]).toStdString());
   const zv::CommandLine line = zv::ParseCommandLine(arguments);
-  if (line.quit) return 0;  // no editor of ours is running to be asked to close
 
   zv::HostSession session;
-  if (line.valid) {
-    session.currentSong = line.song;
-    session.currentLyric = line.lyric;
-  } else {
-    session.hostMode = 0;
-  }
+  if (!line.valid) session.hostMode = 0;
+  session.currentSong = line.song;
+  session.currentLyric = line.lyric;
+
+  const std::string socketPath = zv::OwnInstanceSocketPath();
+  if (zv::SettleRunningEditor(line, socketPath) == zv::StartupDecision::Exit) return 0;
+
   zv::CMainWnd window(session);
+  zv::EditorInstance instance(window, socketPath);
   window.show();
   return application.exec();
 }

@@ -12,6 +12,9 @@ struct HostSession {
   // The pair from the command line (or accepted from the host player).
   std::string currentSong;
   std::string currentLyric;
+  // The pair of the last hand-over, kept until the user answers the import question.
+  std::string incomingSong;
+  std::string incomingLyric;
 };
 
 }  // namespace zv

@@ -43,10 +43,11 @@ constexpr int kInitialHeight = 560;
 CMainWnd::CMainWnd(HostSession& session, Prompter* prompter, AudioOutput audio)
     : session_(session),
       ownPrompter_(prompter ? nullptr : std::make_unique<QtPrompter>(this)),
+      prompter_(prompter ? prompter : ownPrompter_.get()),
       configPath_(ConfigPath()),
       settings_(configPath_),
       player_(audio),
-      document_(&wrapper_, this, prompter ? prompter : ownPrompter_.get(), &settings_) {
+      document_(&wrapper_, this, prompter_, &settings_) {
   CreateControls();
   SetUp();
 }

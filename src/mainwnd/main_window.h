@@ -49,6 +49,13 @@ class CMainWnd : public QWidget, public MessageTarget, public HeaderFields {
   // Brings the toolbar and the upload button up to date; runs whenever the event loop goes idle.
   void UpdateCommandUi();
 
+  // A hand-over from the host player or a second start: the bytes of "song|lyric", read up to
+  // their NUL. True when it posted the import question (WM_HOST_IMPORT), which runs later from
+  // the event loop; false when the bytes name no pair or the very pair in hand in host mode.
+  bool OnCopyData(const std::string& bytes);
+  // Shows the window and brings it to the front, as a second start asks.
+  void BringToFront();
+
   // The drop-down menu of the sort (32789) or insert (32790) button, freshly filled.
   void FillDropDownMenu(int buttonId, QMenu& menu) const;
   // The editor's context menu, freshly filled.
@@ -82,10 +89,12 @@ class CMainWnd : public QWidget, public MessageTarget, public HeaderFields {
   void OnEditorCommand(int code);
   void ShowContextMenu(const QPoint& position);
   void Upload();
+  void OnHostImport();
   QLineEdit* FieldEdit(int code) const;
 
   HostSession& session_;
   std::unique_ptr<Prompter> ownPrompter_;
+  Prompter* const prompter_;  // the given one, or ownPrompter_
   const std::string configPath_;  // the document's settings and the insert preset
   ConfigFileSettings settings_;
   COcx_player player_;

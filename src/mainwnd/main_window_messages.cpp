@@ -37,6 +37,9 @@ LRESULT CMainWnd::OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) {
       transport_->OnSliderMoved(reinterpret_cast<const void*>(lParam), wParam != 0);
       editor_->setFocus();
       return 0;
+    case WM_HOST_IMPORT:
+      OnHostImport();
+      return 0;
     default:
       return 0;
   }

@@ -15,6 +15,7 @@ const char kZvlrcUsage[] =
     "  normalize                      read and write unchanged otherwise\n"
     "  shift MILLISECONDS             shift every leading time tag (negative: earlier)\n"
     "  sort compressed|expanded       sort the timed lines by time\n"
+    "  handover SONG LYRIC            hand the pair to the running editor, as the host player does\n"
     "\n"
     "Options:\n"
     "  -o, --output OUT   write to OUT instead of standard output (one FILE)\n"
