@@ -1,0 +1,39 @@
+#pragma once
+// One lyric file read as the editor reads it, with a zvlrc command applied, ready to be written
+// as the editor saves it.
+#include <cstdio>
+#include <string>
+
+#include "app/zvlrc/zvlrc_arguments.h"
+#include "document/header_field_values.h"
+#include "document/lyric_document.h"
+#include "lyric/text_buffer.h"
+
+namespace zv {
+
+class LyricTransform {
+ public:
+  LyricTransform();
+  LyricTransform(const LyricTransform&) = delete;
+  LyricTransform& operator=(const LyricTransform&) = delete;
+
+  // Reads `input` and applies the command; false when the file cannot be read.
+  bool Load(const ZvlrcCommand& command, const std::string& input);
+  // Writes the result to `path` as the editor saves it; false when that fails.
+  bool WriteTo(const std::string& path);
+  // The bytes WriteTo would write; false when they cannot be made.
+  bool Render(std::string& bytes);
+
+ private:
+  TextBuffer editor_;
+  HeaderFieldValues fields_;
+  LyricDocument document_;
+};
+
+// Why a file cannot be read, in the system's words.
+std::string ReadProblem(const std::string& path);
+
+// Writes the line "zvlrc: FILE: WHAT" to `err`.
+void Complain(std::FILE* err, const std::string& file, const std::string& what);
+
+}  // namespace zv
