@@ -1,5 +1,5 @@
-// ZvLrcEditor: reads the command line (a song and its lyric from the host player, or nothing)
-// and runs the main window until it closes.
+// ZvLrcEditor: reads the command line (a song and its lyric from the host player, one lyric or
+// song file to open, or nothing) and runs the main window until it closes.
 #include <QApplication>
 #include <QFile>
 #include <QLibraryInfo>
@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
     session.hostMode = 0;
   }
   zv::CMainWnd window(session);
+  if (!line.file.empty()) window.OpenGivenFile(line.file);
   window.show();
   return application.exec();
 }
