@@ -28,14 +28,21 @@ bool FileDropFilter::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
       auto* drag = static_cast<QDropEvent*>(event);
-      if (DroppedFile(drag->mimeData()).empty()) return QObject::eventFilter(watched, event);
-      drag->acceptProposedAction();
+      if (!drag->mimeData()->hasUrls()) return QObject::eventFilter(watched, event);  // dragged text
+      if (DroppedFile(drag->mimeData()).empty())
+        drag->ignore();
+      else
+        drag->acceptProposedAction();
       return true;
     }
     case QEvent::Drop: {
       auto* drop = static_cast<QDropEvent*>(event);
+      if (!drop->mimeData()->hasUrls()) return QObject::eventFilter(watched, event);
       const std::string path = DroppedFile(drop->mimeData());
-      if (path.empty()) return QObject::eventFilter(watched, event);
+      if (path.empty()) {
+        drop->ignore();
+        return true;
+      }
       drop->acceptProposedAction();
       QTimer::singleShot(0, this, [this, path] { open_(path); });
       return true;

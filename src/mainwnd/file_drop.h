@@ -1,8 +1,9 @@
 #pragma once
 // Lyric and song files dropped from a file manager: an event filter for the widgets that take
 // them (the window and the editor's viewport, which would otherwise insert the file's address as
-// text). A drag is accepted when it carries a local lyric or song file; the drop hands the first
-// such file to `open` once the event loop is back, so questions asked there run outside the drag.
+// text). A drag of addresses is accepted when it carries a local lyric or song file and refused
+// otherwise; dragged text is left to the editor. The drop hands the first such file to `open`
+// once the event loop is back, so questions asked there run outside the drag.
 #include <QObject>
 
 #include <functional>
