@@ -22,6 +22,11 @@ std::vector<std::string> WithRecentLyric(std::vector<std::string> list, const st
   return list;
 }
 
+std::vector<std::string> WithoutRecentLyric(std::vector<std::string> list, const std::string& path) {
+  list.erase(std::remove(list.begin(), list.end(), path), list.end());
+  return list;
+}
+
 std::vector<std::string> LoadRecentLyrics(const std::string& configPath) {
   std::vector<std::string> list;
   for (std::size_t i = 0; i < kRecentLyricCount; ++i) {

@@ -13,6 +13,9 @@ inline constexpr std::size_t kRecentLyricCount = 8;
 // hold it), leaves the list as it is.
 std::vector<std::string> WithRecentLyric(std::vector<std::string> list, const std::string& path);
 
+// `list` without `path` (a lyric that could not be opened).
+std::vector<std::string> WithoutRecentLyric(std::vector<std::string> list, const std::string& path);
+
 // The stored list; it ends at the first missing or empty entry.
 std::vector<std::string> LoadRecentLyrics(const std::string& configPath);
 // Stores the list (at most kRecentLyricCount entries; the slots after it are emptied).

@@ -40,8 +40,11 @@ void CMainWnd::OpenGivenFile(const std::string& path) {
       document_.OpenSongFile(path);
     else
       document_.SetSong(path);
-  } else if (document_.QuerySave()) {
-    document_.LoadLyric(path);
+  } else if (document_.QuerySave() && !document_.LoadLyric(path)) {
+    ShowFileInView();
+    // A lyric that cannot be opened (a recent one since removed, say) leaves the recent list.
+    recentLyrics_ = WithoutRecentLyric(recentLyrics_, path);
+    SaveRecentLyrics(configPath_, recentLyrics_);
   }
   ShowFileInView();
   editor_->setFocus();

@@ -16,6 +16,7 @@ TEST(RecentLyrics, NewestFirstWithoutRepeatsAndAtMostEight) {
   EXPECT_EQ(list, (List{"b", "c", "a"}));
   for (int i = 0; i < 10; ++i) list = WithRecentLyric(list, std::to_string(i));
   EXPECT_EQ(list, (List{"9", "8", "7", "6", "5", "4", "3", "2"}));
+  EXPECT_EQ(WithoutRecentLyric(list, "5"), (List{"9", "8", "7", "6", "4", "3", "2"}));
 }
 
 TEST(RecentLyrics, StoredInTheConfigurationAndShortenedLists) {

@@ -198,6 +198,13 @@ TEST_F(MainWindowFilesTest, TheLastEightLyricsAreOfferedInTheContextMenuAndKept)
   window->OnCommand(recent->actions()[1]->data().toInt());
   EXPECT_EQ(Line(*window, 0), "line 9");
   EXPECT_EQ(window->RecentLyrics().front(), paths[9]);
+
+  // One that has gone since cannot be opened and leaves the list.
+  std::filesystem::remove(paths[8]);
+  window->OnCommand(ID_RECENT_LYRIC_FIRST + 2);
+  EXPECT_EQ(Line(*window, 0), "line 9");
+  EXPECT_EQ(window->RecentLyrics().size(), 7u);
+  EXPECT_EQ(std::count(window->RecentLyrics().begin(), window->RecentLyrics().end(), paths[8]), 0);
 }
 
 }  // namespace
