@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   ffmpeg xvfb xauth xdotool imagemagick fonts-wqy-microhei
+  dpkg-dev desktop-file-utils shared-mime-info
 )
 
 missing=()

@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
 
   zv::CMainWnd window(session);
   zv::EditorInstance instance(window, socketPath);
+  if (!line.file.empty()) window.OpenGivenFile(line.file);
   window.show();
   return application.exec();
 }

@@ -65,7 +65,10 @@ std::string ConfigPathIn(const std::string& applicationDirectory) {
   return UserConfigFolder() + kFileName;
 }
 
-std::string ConfigPath() { return ConfigPathIn(ApplicationDirectory()); }
+std::string ConfigPath() {
+  const ApplicationLayout& application = RunningApplication();
+  return application.installed ? UserConfigFolder() + kFileName : ConfigPathIn(application.folder);
+}
 
 StoredDocumentSettings LoadDocumentSettings(const std::string& configPath) {
   StoredDocumentSettings settings;

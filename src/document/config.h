@@ -9,7 +9,8 @@
 namespace zv {
 
 // "config.ini" in the application directory, or in $XDG_CONFIG_HOME/ZvLrcEditor/ (default
-// ~/.config/ZvLrcEditor/, created when missing) when the application directory is not writable.
+// ~/.config/ZvLrcEditor/, created when missing) when the application directory is not writable
+// or belongs to an installed copy.
 std::string ConfigPath();
 // The same for a given application directory (with its trailing "/").
 std::string ConfigPathIn(const std::string& applicationDirectory);

@@ -73,6 +73,9 @@ class LyricDocument {
 
   // File operations.
   void OpenSong();
+  // What the song dialog does with the chosen song: opens it, then its lyric of the same name,
+  // asking first when the text is modified.
+  void OpenSongFile(const std::string& path);
   bool SetSong(const std::string& path);
   void OpenLyric();
   // Reads the file through the reading filter into the editor; true when it was read whole.

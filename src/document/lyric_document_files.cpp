@@ -4,6 +4,7 @@
 #include <cerrno>
 
 #include "document/document_settings.h"
+#include "document/file_kinds.h"
 #include "document/lyric_document.h"
 #include "document/lyric_file_names.h"
 #include "document/lyric_reading_filter.h"
@@ -16,7 +17,6 @@
 namespace zv {
 namespace {
 
-constexpr char kSongFilter[] = "音乐文件 (*.mp3;*.wma)|*.mp3;*.wma||";
 constexpr char kLyricFilter[] = "歌词文件 (*.lrc;*.txt)|*.lrc;*.txt||";
 constexpr char kLyricExtension[] = ".lrc";
 constexpr char kAskSaveModified[] = "歌词文件已修改，是否保存？";
@@ -183,10 +183,13 @@ void LyricDocument::OpenLyric() {
 
 void LyricDocument::OpenSong() {
   FileDialogRequest request;
-  request.filter = kSongFilter;
+  request.filter = SongDialogFilter();
   request.initialName = songPath_;
-  std::optional<std::string> path = prompter_->AskOpenPath(request);
-  if (!path || !SetSong(*path)) return;
+  if (std::optional<std::string> path = prompter_->AskOpenPath(request)) OpenSongFile(*path);
+}
+
+void LyricDocument::OpenSongFile(const std::string& path) {
+  if (!SetSong(path)) return;
   std::string lrc = LyricPathForSong(songPath_);
   if (!IsModified()) {
     LoadLyric(lrc);

@@ -16,9 +16,11 @@
 #include <QToolBar>
 #include <QWindow>
 
+#include "document/recent_lyrics.h"
 #include "editor/syntax_rich_edit_ctrl.h"
 #include "lyric/time_tag.h"
 #include "mainwnd/dialogs/find_replace_controller.h"
+#include "mainwnd/file_drop.h"
 #include "mainwnd/logic/control_ids.h"
 #include "mainwnd/logic/layout.h"
 #include "mainwnd/main_window_look.h"
@@ -106,6 +108,13 @@ void CMainWnd::CreateControls() {
   controls_[IDC_EDITOR] = editor_;
   editor_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(editor_, &QWidget::customContextMenuRequested, this, &CMainWnd::ShowContextMenu);
+  connect(editor_->document(), &QTextDocument::modificationChanged, this, &CMainWnd::ShowFileInView);
+  connect(editor_, &QPlainTextEdit::cursorPositionChanged, this, &CMainWnd::ShowCaretLine);
+  connect(editor_, &QPlainTextEdit::blockCountChanged, this, &CMainWnd::ShowCaretLine);
+  auto* drops = new FileDropFilter(this, [this](const std::string& path) { OpenGivenFile(path); });
+  setAcceptDrops(true);
+  installEventFilter(drops);
+  editor_->viewport()->installEventFilter(drops);
 
   preview_ = new CPreviewPane(this, document_, wrapper_);
   preview_->hide();
@@ -157,11 +166,14 @@ void CMainWnd::SetUp() {
   connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
           &CMainWnd::UpdateCommandUi);
 
+  recentLyrics_ = LoadRecentLyrics(configPath_);
   if (!session_.currentSong.empty() && !session_.currentLyric.empty() && document_.SetSong(session_.currentSong)) {
     // A lyric that could not be read (the user has been told) is not the lyric in hand: the
     // session keeps naming the file that a close writes to, as the document does.
     if (!document_.LoadLyric(session_.currentLyric)) session_.currentLyric = document_.LyricPath();
   }
+  ShowFileInView();
+  ShowCaretLine();
   UpdateCommandUi();
 }
 

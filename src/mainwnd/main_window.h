@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "document/config.h"
 #include "document/lyric_document.h"
@@ -44,6 +45,12 @@ class CMainWnd : public QWidget, public MessageTarget, public HeaderFields {
 
   // A command of the toolbar, the menus or a button.
   void OnCommand(int id);
+  // Opens a file given on the command line, dropped on the window or picked from the recent
+  // lyrics: a song opens with its lyric of the same name when there is one, anything else opens
+  // as a lyric; modified text is asked about first, as the open commands do.
+  void OpenGivenFile(const std::string& path);
+  // The recently used lyric files, newest first.
+  const std::vector<std::string>& RecentLyrics() const { return recentLyrics_; }
   // The enable state of every command, from the editor, transport and host mode as they are now.
   CommandState CurrentCommandState() const;
   // Brings the toolbar and the upload button up to date; runs whenever the event loop goes idle.
@@ -88,6 +95,12 @@ class CMainWnd : public QWidget, public MessageTarget, public HeaderFields {
   void HidePreview();
   void OnEditorCommand(int code);
   void ShowContextMenu(const QPoint& position);
+  // The file in view: the title row, the caption and the status row brought up to date, and a
+  // lyric that has just come into view put first in the recent list.
+  void ShowFileInView();
+  void ShowCaretLine();
+  void OpenRecentLyric(int id);
+  void AddRecentLyricsMenu(QMenu& menu, bool enabled) const;
   void Upload();
   void OnHostImport();
   QLineEdit* FieldEdit(int code) const;
@@ -111,6 +124,8 @@ class CMainWnd : public QWidget, public MessageTarget, public HeaderFields {
   bool canPaste_ = false;
   bool initialised_ = false;
   int previewTimer_ = 0;
+  std::vector<std::string> recentLyrics_;
+  std::string lyricInView_;
 };
 
 }  // namespace zv

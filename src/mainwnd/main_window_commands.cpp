@@ -6,11 +6,13 @@
 #include <QPushButton>
 
 #include "document/preset/preset_insertion.h"
+#include "document/recent_lyrics.h"
 #include "editor/syntax_rich_edit_ctrl.h"
 #include "mainwnd/dialogs/adjust_time_stamp_dlg.h"
 #include "mainwnd/dialogs/find_replace_controller.h"
 #include "mainwnd/dialogs/insert_setup_dlg.h"
 #include "mainwnd/logic/control_ids.h"
+#include "mainwnd/logic/file_in_view.h"
 #include "mainwnd/main_window.h"
 #include "mainwnd/popup_menu.h"
 #include "mainwnd/transport.h"
@@ -18,6 +20,10 @@
 namespace zv {
 
 void CMainWnd::OnCommand(int id) {
+  if (id >= ID_RECENT_LYRIC_FIRST && id < ID_RECENT_LYRIC_FIRST + static_cast<int>(kRecentLyricCount)) {
+    OpenRecentLyric(id);
+    return;
+  }
   switch (ToolbarTwin(id)) {
     case ID_RETURN:
     case IDC_CLOSE:
@@ -130,6 +136,7 @@ void CMainWnd::OnCommand(int id) {
     default:
       break;
   }
+  ShowFileInView();
   editor_->setFocus();
 }
 
@@ -169,6 +176,7 @@ CommandState CMainWnd::CurrentCommandState() const {
 }
 
 void CMainWnd::UpdateCommandUi() {
+  ShowFileInView();  // also after what changes the lyric outside the commands (a hand-over)
   const CommandState state = CurrentCommandState();
   for (const auto& [id, action] : actions_) {
     const bool enabled = IsCommandEnabled(id, state);
@@ -194,6 +202,7 @@ void CMainWnd::FillContextMenu(QMenu& menu) const {
   FillMenu(menu, EditorContextMenu(), [&state, newLine](int id) {
     return MenuItemState{IsCommandEnabled(id, state), id == ID_NEW_LINE_AFTER_MODIFY && newLine};
   });
+  AddRecentLyricsMenu(menu, IsCommandEnabled(ID_OPEN_LYRIC, state));
 }
 
 void CMainWnd::ShowContextMenu(const QPoint&) {

@@ -1,5 +1,6 @@
 #include "mainwnd/toolbar_images.h"
 
+#include <QDebug>
 #include <QImage>
 #include <QPixmap>
 
@@ -8,7 +9,11 @@ namespace zv {
 std::vector<QIcon> LoadToolbarImages(const QString& path) {
   std::vector<QIcon> icons;
   QImage strip(path);
-  if (strip.isNull() || strip.height() < kToolbarImageHeight) return icons;
+  if (strip.isNull() || strip.height() < kToolbarImageHeight) {
+    // Said once at start-up: an installed copy whose skin went missing is found this way.
+    qWarning("ZvLrcEditor: the skin file %s cannot be read", qPrintable(path));
+    return icons;
+  }
   strip = strip.convertToFormat(QImage::Format_ARGB32);
   const QRgb magenta = qRgb(255, 0, 255);
   for (int y = 0; y < strip.height(); ++y) {

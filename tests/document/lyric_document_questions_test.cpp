@@ -4,7 +4,10 @@
 namespace zv::test {
 namespace {
 
-constexpr char kSongFilter[] = "音乐文件 (*.mp3;*.wma)|*.mp3;*.wma||";
+constexpr char kSongFilter[] =
+    "音乐文件 (*.mp3;*.wma)|*.mp3;*.wma|"
+    "所有音频文件 (*.mp3;*.wma;*.flac;*.ogg;*.opus;*.m4a;*.aac;*.wav;*.ape)|"
+    "*.mp3;*.wma;*.flac;*.ogg;*.opus;*.m4a;*.aac;*.wav;*.ape|所有文件 (*)|*||";
 constexpr char kAskSaveModified[] = "歌词文件已修改，是否保存？";
 constexpr char kAskSaveBeforeSongLyric[] = "该歌曲有对应的歌词文件。是否先保存当前的歌词文件然后打开新的？";
 

@@ -6,10 +6,10 @@
 namespace zv {
 
 const char kZvlrcUsage[] =
-    "Usage: zvlrc COMMAND [-o OUT | -i] FILE...\n"
+    "Usage: zvlrc COMMAND [-o OUT | -i | -n] FILE...\n"
     "Reads each lyric FILE as the lyric editor reads it (header lines taken out, the offset\n"
     "applied, time tags rewritten in the written form) and writes it as the editor saves it\n"
-    "(header lines, then the text, CR LF line ends).\n"
+    "(header lines, then the text, CR LF line ends). A FOLDER stands for every .lrc file under it.\n"
     "\n"
     "Commands:\n"
     "  normalize                      read and write unchanged otherwise\n"
@@ -19,7 +19,8 @@ const char kZvlrcUsage[] =
     "\n"
     "Options:\n"
     "  -o, --output OUT   write to OUT instead of standard output (one FILE)\n"
-    "  -i, --in-place     rewrite each FILE in place, atomically\n"
+    "  -i, --in-place     rewrite each FILE in place, atomically (only the files that change)\n"
+    "  -n, --dry-run      list the files that would change; write nothing\n"
     "  -h, --help         show this help\n"
     "  -V, --version      show the version\n"
     "\n"
@@ -69,6 +70,8 @@ ZvlrcParseResult ParseZvlrcArguments(const std::vector<std::string>& arguments) 
       return result;
     } else if (argument == "-i" || argument == "--in-place") {
       command.inPlace = true;
+    } else if (argument == "-n" || argument == "--dry-run") {
+      command.dryRun = true;
     } else if (argument == "-o" || argument == "--output") {
       if (i + 1 >= arguments.size() || arguments[i + 1].empty()) return Failure("option " + argument + " needs a file name");
       command.outputPath = arguments[++i];
@@ -105,8 +108,8 @@ ZvlrcParseResult ParseZvlrcArguments(const std::vector<std::string>& arguments) 
 
   command.files.assign(words.begin() + static_cast<long>(firstFile), words.end());
   if (command.files.empty()) return Failure("no lyric file given");
-  if (command.inPlace && hasOutput) return Failure("-i and -o cannot be used together");
-  if (!command.inPlace && command.files.size() > 1) return Failure("several files need -i");
+  if ((command.inPlace || command.dryRun) && hasOutput) return Failure("-i or -n cannot be used with -o");
+  if (!command.inPlace && !command.dryRun && command.files.size() > 1) return Failure("several files need -i");
   result.ok = true;
   return result;
 }

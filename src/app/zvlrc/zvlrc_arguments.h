@@ -13,6 +13,7 @@ struct ZvlrcCommand {
   int sortMode = 0;                // Sort: 1 compressed, 2 expanded
   std::string outputPath;          // -o; empty: standard output
   bool inPlace = false;            // -i
+  bool dryRun = false;             // -n: name the files that would change, write none
   std::vector<std::string> files;
 };
 

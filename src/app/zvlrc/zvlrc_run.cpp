@@ -1,80 +1,37 @@
 #include "app/zvlrc/zvlrc_run.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
-
+#include "app/zvlrc/lyric_transform.h"
+#include "app/zvlrc/lyric_tree.h"
 #include "app/zvlrc/zvlrc_arguments.h"
-#include "document/header_field_values.h"
-#include "document/lyric_document.h"
-#include "lyric/text_buffer.h"
-#include "platform/file/atomic_file.h"
+#include "app/zvlrc/zvlrc_batch.h"
 
 namespace zv {
 namespace {
 
-void Complain(std::FILE* err, const std::string& file, const std::string& what) {
-  std::fprintf(err, "zvlrc: %s: %s\n", file.c_str(), what.c_str());
-}
-
-// Why a file cannot be read, in the system's words.
-std::string ReadProblem(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return std::strerror(errno);
-  errno = 0;
-  std::fgetc(file);
-  int error = std::ferror(file) ? errno : 0;
-  std::fclose(file);
-  return error ? std::strerror(error) : "cannot be read";
-}
-
-// A fresh temporary file name; empty when none can be made.
-std::string TemporaryPath() {
-  const char* folder = std::getenv("TMPDIR");
-  std::string pattern = std::string(folder && *folder ? folder : "/tmp") + "/zvlrc.XXXXXX";
-  int fd = mkstemp(pattern.data());
-  if (fd < 0) return std::string();
-  close(fd);
-  return pattern;
-}
-
-bool CopyToStream(const std::string& path, std::FILE* out) {
-  std::string bytes;
-  return ReadWholeFile(path, bytes) && std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() &&
-         std::fflush(out) == 0;
+bool CopyToStream(const std::string& bytes, std::FILE* out) {
+  return std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() && std::fflush(out) == 0;
 }
 
 // Reads `input` as the editor reads it, applies the command and writes the result as the editor
 // saves it: to `output`, or to `out` when `output` is empty.
 bool ProcessFile(const ZvlrcCommand& command, const std::string& input, const std::string& output,
                  std::FILE* out, std::FILE* err) {
-  TextBuffer editor;
-  HeaderFieldValues fields;
-  // No settings: the editor's configuration is never read or written. No prompter: nothing
-  // used here asks a question.
-  LyricDocument document(nullptr, &fields, nullptr, nullptr);
-  document.AttachEditor(&editor);
-  if (!document.LoadLyric(input)) {
-    Complain(err, input, ReadProblem(input));
+  LyricTransform transform;
+  if (!transform.Load(command, input)) {
+    Complain(err, input, transform.ReadFailure());
     return false;
   }
-  if (command.action == ZvlrcAction::Shift) document.ShiftAllTimeTags(command.shiftMilliseconds);
-  if (command.action == ZvlrcAction::Sort) document.SortLyric(command.sortMode);
-
   if (!output.empty()) {
     // An output named with -o may be a device or FIFO, written into; -i rewrites only a regular file.
     AcceptedTarget accepted = command.inPlace ? AcceptedTarget::kRegularFile : AcceptedTarget::kRegularFileOrStream;
-    if (document.WriteLyric(output, accepted)) return true;
-    Complain(err, output, "cannot be written: " + document.WriteFailure());
+    if (transform.WriteTo(output, accepted)) return true;
+    Complain(err, output, "cannot be written: " + transform.WriteFailure());
     return false;
   }
-  std::string temporary = TemporaryPath();
-  bool written = !temporary.empty() && document.WriteLyric(temporary) && CopyToStream(temporary, out);
-  if (!temporary.empty()) unlink(temporary.c_str());
-  if (!written) Complain(err, input, "the result cannot be written to standard output");
-  return written;
+  std::string bytes;
+  if (transform.Render(bytes) && CopyToStream(bytes, out)) return true;
+  Complain(err, input, "the result cannot be written to standard output");
+  return false;
 }
 
 }  // namespace
@@ -94,11 +51,15 @@ int RunZvlrc(const std::vector<std::string>& arguments, std::FILE* out, std::FIL
     std::fputs("zvlrc " ZV_VERSION "\n", out);
     return 0;
   }
-  bool allDone = true;
-  for (const std::string& file : command.files) {
-    allDone = ProcessFile(command, file, command.inPlace ? file : command.outputPath, out, err) && allDone;
+  const LyricFileList list = ExpandLyricArguments(command.files);
+  if (command.inPlace || command.dryRun) return RunOverFiles(command, list, out, err);
+  if (list.files.size() > 1) {
+    std::fprintf(err, "zvlrc: several files need -i (a folder holds %zu lyric files)\n", list.files.size());
+    return 2;
   }
-  return allDone ? 0 : 1;
+  for (const std::string& problem : list.problems) std::fprintf(err, "zvlrc: %s\n", problem.c_str());
+  if (list.files.empty()) return 1;
+  return ProcessFile(command, list.files[0], command.outputPath, out, err) ? 0 : 1;
 }
 
 }  // namespace zv

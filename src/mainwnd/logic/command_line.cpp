@@ -22,6 +22,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     return line;
   }
   if (arguments.empty()) return line;
+  if (arguments.size() == 1) {
+    line.file = arguments[0];
+    return line;
+  }
   line.song = arguments[0];
   std::string rest;
   for (std::size_t i = 1; i < arguments.size(); ++i) {

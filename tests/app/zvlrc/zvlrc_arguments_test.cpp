@@ -27,6 +27,12 @@ TEST(ZvlrcArgumentsTest, ReadsCommandsValuesAndOptions) {
   EXPECT_EQ(normalize.command.action, ZvlrcAction::Normalize);
   EXPECT_EQ(normalize.command.outputPath, "out.lrc");
 
+  auto dryRun = ParseZvlrcArguments({"normalize", "--dry-run", "a", "b"});
+  ASSERT_TRUE(dryRun.ok) << dryRun.error;
+  EXPECT_TRUE(dryRun.command.dryRun);
+  EXPECT_FALSE(dryRun.command.inPlace);
+  EXPECT_TRUE(ParseZvlrcArguments({"normalize", "-n", "-i", "a"}).command.dryRun);
+
   EXPECT_EQ(ParseZvlrcArguments({"sort", "compressed", "x"}).command.sortMode, 1);
   EXPECT_EQ(ParseZvlrcArguments({"shift", "+12.5", "x"}).command.shiftMilliseconds, 12.5);
   EXPECT_EQ(ParseZvlrcArguments({"normalize", "--help"}).command.action, ZvlrcAction::Help);
@@ -45,6 +51,7 @@ TEST(ZvlrcArgumentsTest, RejectsWhatItCannotDo) {
       {"sort", "sideways", "a.lrc"},
       {"normalize", "a.lrc", "b.lrc"},
       {"normalize", "-i", "-o", "x", "a.lrc"},
+      {"normalize", "-n", "-o", "x", "a.lrc"},
       {"normalize", "a.lrc", "-o"},
       {"normalize", "-x", "a.lrc"},
   };

@@ -97,7 +97,7 @@ TEST_F(ZvlrcProcessTest, ErrorsNameTheFileAndDamageNothing) {
   folder_.Write("good.lrc", "[00:01.00]g\n");
   Result missing = Zvlrc("normalize -i missing.lrc good.lrc");
   EXPECT_EQ(missing.status, 1);
-  ExpectOneLineNaming(missing, "missing.lrc");
+  EXPECT_EQ(missing.err, "zvlrc: missing.lrc: No such file or directory\nzvlrc: 1 changed, 0 unchanged, 1 failed\n");
   EXPECT_FALSE(std::filesystem::exists(folder_.Path("missing.lrc")));
   EXPECT_EQ(ReadFile(folder_.Path("good.lrc")), "[00:01.00]g\r\n");  // the others are still done
 

@@ -38,5 +38,16 @@ TEST(CommandLine, IncompletePairsAreNotValid) {
   }
 }
 
+TEST(CommandLine, ASingleArgumentIsAFileToOpenNotAHostPair) {
+  for (const std::string& file : {"/lyrics/a b.lrc", "a.mp3", "-"}) {
+    const CommandLine line = ParseCommandLine({file});
+    EXPECT_FALSE(line.valid);
+    EXPECT_EQ(line.file, file);
+    EXPECT_TRUE(line.song.empty());
+  }
+  EXPECT_EQ(ParseCommandLine({"a.mp3", "a.lrc"}).file, "");
+  EXPECT_EQ(ParseCommandLine({"-quit"}).file, "");
+}
+
 }  // namespace
 }  // namespace zv

@@ -1,0 +1,40 @@
+#pragma once
+// One lyric file read as the editor reads it, with a zvlrc command applied, ready to be written
+// as the editor saves it.
+#include <cstdio>
+#include <string>
+
+#include "app/zvlrc/zvlrc_arguments.h"
+#include "document/header_field_values.h"
+#include "document/lyric_document.h"
+#include "lyric/text_buffer.h"
+
+namespace zv {
+
+class LyricTransform {
+ public:
+  LyricTransform();
+  LyricTransform(const LyricTransform&) = delete;
+  LyricTransform& operator=(const LyricTransform&) = delete;
+
+  // Reads `input` and applies the command; false when the file cannot be read.
+  bool Load(const ZvlrcCommand& command, const std::string& input);
+  // Why Load failed, in a few words.
+  std::string ReadFailure() const;
+  // Writes the result to `path` as the editor saves it; false when that fails, and WriteFailure
+  // says why.
+  bool WriteTo(const std::string& path, AcceptedTarget accepted = AcceptedTarget::kRegularFile);
+  const std::string& WriteFailure() const { return document_.WriteFailure(); }
+  // The bytes WriteTo would write; false when they cannot be made.
+  bool Render(std::string& bytes);
+
+ private:
+  TextBuffer editor_;
+  HeaderFieldValues fields_;
+  LyricDocument document_;
+};
+
+// Writes the line "zvlrc: FILE: WHAT" to `err`.
+void Complain(std::FILE* err, const std::string& file, const std::string& what);
+
+}  // namespace zv
