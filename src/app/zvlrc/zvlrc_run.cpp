@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
+#include <new>
 
 #include "app/zvlrc/zvlrc_arguments.h"
 #include "document/header_field_values.h"
@@ -46,6 +48,12 @@ bool CopyToStream(const std::string& path, std::FILE* out) {
          std::fflush(out) == 0;
 }
 
+// Standard input is read through its name in /dev, so it takes the very path of a named file
+// (a pipe, a redirected file or a terminal alike).
+std::string ReadablePath(const std::string& file) { return file == kStandardInput ? "/dev/stdin" : file; }
+
+std::string ShownName(const std::string& file) { return file == kStandardInput ? "standard input" : file; }
+
 // Reads `input` as the editor reads it, applies the command and writes the result as the editor
 // saves it: to `output`, or to `out` when `output` is empty.
 bool ProcessFile(const ZvlrcCommand& command, const std::string& input, const std::string& output,
@@ -56,8 +64,8 @@ bool ProcessFile(const ZvlrcCommand& command, const std::string& input, const st
   // used here asks a question.
   LyricDocument document(nullptr, &fields, nullptr, nullptr);
   document.AttachEditor(&editor);
-  if (!document.LoadLyric(input)) {
-    Complain(err, input, ReadProblem(input));
+  if (!document.LoadLyric(ReadablePath(input))) {
+    Complain(err, ShownName(input), ReadProblem(ReadablePath(input)));
     return false;
   }
   if (command.action == ZvlrcAction::Shift) document.ShiftAllTimeTags(command.shiftMilliseconds);
@@ -71,8 +79,22 @@ bool ProcessFile(const ZvlrcCommand& command, const std::string& input, const st
   std::string temporary = TemporaryPath();
   bool written = !temporary.empty() && document.WriteLyric(temporary) && CopyToStream(temporary, out);
   if (!temporary.empty()) unlink(temporary.c_str());
-  if (!written) Complain(err, input, "the result cannot be written to standard output");
+  if (!written) Complain(err, ShownName(input), "the result cannot be written to standard output");
   return written;
+}
+
+// ProcessFile, with whatever it throws (running out of memory above all) told as the failure of
+// this file, so that the others are still done and the exit status says what happened.
+bool ProcessFileTellingExceptions(const ZvlrcCommand& command, const std::string& input, const std::string& output,
+                                  std::FILE* out, std::FILE* err) {
+  try {
+    return ProcessFile(command, input, output, out, err);
+  } catch (const std::bad_alloc&) {
+    Complain(err, ShownName(input), "not enough memory");
+  } catch (const std::exception& exception) {
+    Complain(err, ShownName(input), exception.what());
+  }
+  return false;
 }
 
 }  // namespace
@@ -94,7 +116,8 @@ int RunZvlrc(const std::vector<std::string>& arguments, std::FILE* out, std::FIL
   }
   bool allDone = true;
   for (const std::string& file : command.files) {
-    allDone = ProcessFile(command, file, command.inPlace ? file : command.outputPath, out, err) && allDone;
+    allDone = ProcessFileTellingExceptions(command, file, command.inPlace ? file : command.outputPath, out, err) &&
+              allDone;
   }
   return allDone ? 0 : 1;
 }
