@@ -8,17 +8,18 @@
 
 #include <filesystem>
 
+#include "document/temp_folder.h"
+
 namespace zv::test {
 
 void EnsureWidgetApplication() {
   static QApplication* application = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zvwndXXXXXX").string();
-    const std::filesystem::path folder = mkdtemp(pattern.data());
+    static const TempFolder folder;  // removed when the test program ends
     if (const char* build = getenv("ZV_APP_DIR")) {
       std::error_code ignored;
-      std::filesystem::create_directory_symlink(std::filesystem::path(build) / "res", folder / "res", ignored);
+      std::filesystem::create_directory_symlink(std::filesystem::path(build) / "res", folder.Root() / "res", ignored);
     }
-    setenv("ZV_APP_DIR", folder.c_str(), 1);
+    setenv("ZV_APP_DIR", folder.Root().c_str(), 1);
     static int argc = 1;
     static char name[] = "mainwnd_tests";
     static char* argv[] = {name, nullptr};
