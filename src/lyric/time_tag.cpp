@@ -11,7 +11,6 @@ namespace zv {
 namespace {
 
 constexpr std::size_t kShortestTagCloseIndex = 9;
-constexpr long long kLargestCentiseconds = INT_MAX;
 
 std::string FormatCentiseconds(long long minutes, long long seconds, long long centiseconds) {
   char text[64];
@@ -41,7 +40,7 @@ long long DeltaCentiseconds(double deltaSeconds) {
 }  // namespace
 
 std::string FormatTimeTag(double seconds) {
-  constexpr double kLargestSeconds = kLargestCentiseconds / 100;
+  constexpr double kLargestSeconds = kLargestTagCentiseconds / 100;
   double x = seconds > 0 ? std::fmin(seconds, kLargestSeconds) : 0.0;  // also NaN → 0
   int n = static_cast<int>(x);
   int minutes = n / 60;
@@ -79,7 +78,7 @@ bool ShiftTimeTag(std::string& tag, double deltaSeconds) {
   int minutes = 0, seconds = 0, fraction = 0;
   if (ScanMinutesSecondsFraction(tag, minutes, seconds, fraction) != 3) return false;
   long long t = (minutes * 60LL + seconds) * 100LL + fraction + DeltaCentiseconds(deltaSeconds);
-  t = Clamp(t, 0, kLargestCentiseconds);
+  t = Clamp(t, 0, kLargestTagCentiseconds);
   tag = FormatCentiseconds(t / 100 / 60, t / 100 % 60, t % 100);
   return true;
 }

@@ -1,10 +1,14 @@
 #pragma once
 // Time tags such as [01:15.25]: minutes, seconds and centiseconds at which a lyric line is
 // sung. Pure functions over ANSI text.
+#include <climits>
 #include <string>
 #include <string_view>
 
 namespace zv {
+
+// The largest time a tag can stand for, in centiseconds: tag arithmetic is done in ints of them.
+constexpr long long kLargestTagCentiseconds = INT_MAX;
 
 // The tag of a playback position in seconds, "[%02d:%02d.%02d]", the fraction truncated.
 // Negative and NaN positions give [00:00.00]; positions past the int range of centiseconds are

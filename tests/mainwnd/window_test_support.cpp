@@ -8,19 +8,20 @@
 
 #include <filesystem>
 
+#include "document/temp_folder.h"
+
 namespace zv::test {
 
 void EnsureWidgetApplication() {
   static QApplication* application = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zvwndXXXXXX").string();
-    const std::filesystem::path folder = mkdtemp(pattern.data());
+    static const TempFolder folder;  // removed when the test program ends
     // The skin comes from the build folder: the one named, else the test program's own.
     const char* named = getenv("ZV_APP_DIR");
     const std::filesystem::path build =
         named && *named ? std::filesystem::path(named) : std::filesystem::read_symlink("/proc/self/exe").parent_path();
     std::error_code ignored;
-    std::filesystem::create_directory_symlink(build / "res", folder / "res", ignored);
-    setenv("ZV_APP_DIR", folder.c_str(), 1);
+    std::filesystem::create_directory_symlink(build / "res", folder.Root() / "res", ignored);
+    setenv("ZV_APP_DIR", folder.Root().c_str(), 1);
     static int argc = 1;
     static char name[] = "mainwnd_tests";
     static char* argv[] = {name, nullptr};

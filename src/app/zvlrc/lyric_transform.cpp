@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <new>
 
 #include "document/lyric_reading_filter.h"
 #include "platform/file/atomic_file.h"
@@ -28,7 +30,7 @@ std::string TemporaryPath() {
 LyricTransform::LyricTransform() : document_(nullptr, &fields_, nullptr, nullptr) { document_.AttachEditor(&editor_); }
 
 bool LyricTransform::Load(const ZvlrcCommand& command, const std::string& input) {
-  if (!document_.LoadLyric(input)) return false;
+  if (!document_.LoadLyric(ReadablePath(input))) return false;
   if (command.action == ZvlrcAction::Shift) document_.ShiftAllTimeTags(command.shiftMilliseconds);
   if (command.action == ZvlrcAction::Sort) document_.SortLyric(command.sortMode);
   return true;
@@ -46,6 +48,22 @@ bool LyricTransform::Render(std::string& bytes) {
   const bool made = document_.WriteLyric(temporary) && ReadWholeFile(temporary, bytes);
   unlink(temporary.c_str());
   return made;
+}
+
+std::string ReadablePath(const std::string& file) { return file == kStandardInput ? "/dev/stdin" : file; }
+
+std::string ShownName(const std::string& file) { return file == kStandardInput ? "standard input" : file; }
+
+std::string ThrownFailure() {
+  try {
+    throw;
+  } catch (const std::bad_alloc&) {
+    return "not enough memory";
+  } catch (const std::exception& exception) {
+    return exception.what();
+  } catch (...) {
+    return "an unknown failure";
+  }
 }
 
 void Complain(std::FILE* err, const std::string& file, const std::string& what) {

@@ -34,6 +34,15 @@ class LyricTransform {
   LyricDocument document_;
 };
 
+// Standard input ("-") is read through its name in /dev, so it takes the very path of a named
+// file (a pipe, a redirected file or a terminal alike); messages call it by name.
+std::string ReadablePath(const std::string& file);
+std::string ShownName(const std::string& file);
+
+// Inside a catch block: what was thrown while a file was processed, in a few words (running out
+// of memory above all), so that the failure is told and the other files are still done.
+std::string ThrownFailure();
+
 // Writes the line "zvlrc: FILE: WHAT" to `err`.
 void Complain(std::FILE* err, const std::string& file, const std::string& what);
 

@@ -1,4 +1,6 @@
 #include <cstdio>
+#include <exception>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -6,8 +8,16 @@
 #include "app/zvlrc/zvlrc_run.h"
 
 int main(int argc, char** argv) {
-  std::vector<std::string> arguments(argv + 1, argv + argc);
-  if (!arguments.empty() && arguments[0] == zv::kHandoverCommand)
-    return zv::RunHandover(std::vector<std::string>(arguments.begin() + 1, arguments.end()), stdout, stderr);
-  return zv::RunZvlrc(arguments, stdout, stderr);
+  // Nothing thrown may end in an abort: the shell gets a message and a failure status.
+  try {
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (!arguments.empty() && arguments[0] == zv::kHandoverCommand)
+      return zv::RunHandover(std::vector<std::string>(arguments.begin() + 1, arguments.end()), stdout, stderr);
+    return zv::RunZvlrc(arguments, stdout, stderr);
+  } catch (const std::bad_alloc&) {
+    std::fputs("zvlrc: not enough memory\n", stderr);
+  } catch (const std::exception& exception) {
+    std::fprintf(stderr, "zvlrc: %s\n", exception.what());
+  }
+  return 1;
 }

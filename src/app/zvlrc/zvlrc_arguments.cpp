@@ -1,7 +1,11 @@
 #include "app/zvlrc/zvlrc_arguments.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+
+#include "lyric/time_tag.h"
 
 namespace zv {
 
@@ -10,6 +14,7 @@ const char kZvlrcUsage[] =
     "Reads each lyric FILE as the lyric editor reads it (header lines taken out, the offset\n"
     "applied, time tags rewritten in the written form) and writes it as the editor saves it\n"
     "(header lines, then the text, CR LF line ends). A FOLDER stands for every .lrc file under it.\n"
+    "A FILE of \"-\" is standard input.\n"
     "\n"
     "Commands:\n"
     "  normalize                      read and write unchanged otherwise\n"
@@ -28,16 +33,29 @@ const char kZvlrcUsage[] =
 
 namespace {
 
+// A shift moves each tag by its hundredth part in centiseconds, so a larger one cannot be held
+// by the tag arithmetic: it would only push every tag against 0 or the largest tag.
+constexpr double kLargestShiftMilliseconds = kLargestTagCentiseconds * 10.0;
+
+// The whole text reads as a number (an overflow reads as an infinity).
 bool ParseNumber(const std::string& text, double& value) {
   if (text.empty()) return false;
   char* end = nullptr;
   value = std::strtod(text.c_str(), &end);
-  return end == text.c_str() + text.size() && std::isfinite(value);
+  return end == text.c_str() + text.size() && !std::isnan(value);
 }
 
 bool LooksLikeOption(const std::string& argument) {
   double ignored;
   return argument.size() > 1 && argument[0] == '-' && !ParseNumber(argument, ignored);
+}
+
+std::string ParseShift(const std::string& text, double& milliseconds) {
+  if (!ParseNumber(text, milliseconds)) return "bad number of milliseconds '" + text + "'";
+  if (std::fabs(milliseconds) <= kLargestShiftMilliseconds) return std::string();
+  char limit[32];
+  std::snprintf(limit, sizeof limit, "%.0f", kLargestShiftMilliseconds);
+  return "a shift of " + text + " milliseconds is more than a time tag can hold (at most " + limit + " either way)";
 }
 
 ZvlrcParseResult Failure(std::string error) {
@@ -89,7 +107,8 @@ ZvlrcParseResult ParseZvlrcArguments(const std::vector<std::string>& arguments) 
   } else if (name == "shift") {
     command.action = ZvlrcAction::Shift;
     if (words.size() < 2) return Failure("shift needs a number of milliseconds");
-    if (!ParseNumber(words[1], command.shiftMilliseconds)) return Failure("bad number of milliseconds '" + words[1] + "'");
+    std::string problem = ParseShift(words[1], command.shiftMilliseconds);
+    if (!problem.empty()) return Failure(problem);
     firstFile = 2;
   } else if (name == "sort") {
     command.action = ZvlrcAction::Sort;
@@ -110,6 +129,9 @@ ZvlrcParseResult ParseZvlrcArguments(const std::vector<std::string>& arguments) 
   if (command.files.empty()) return Failure("no lyric file given");
   if ((command.inPlace || command.dryRun) && hasOutput) return Failure("-i or -n cannot be used with -o");
   if (!command.inPlace && !command.dryRun && command.files.size() > 1) return Failure("several files need -i");
+  if ((command.inPlace || command.dryRun) && std::count(command.files.begin(), command.files.end(), kStandardInput) > 0) {
+    return Failure("standard input cannot be rewritten in place");
+  }
   result.ok = true;
   return result;
 }

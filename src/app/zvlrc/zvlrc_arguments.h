@@ -23,6 +23,9 @@ struct ZvlrcParseResult {
   ZvlrcCommand command;
 };
 
+// The file name that stands for standard input.
+constexpr char kStandardInput[] = "-";
+
 // Parses the arguments after the program name. Options may stand anywhere after the command;
 // "--" ends them. A number (also a negative one) is always a value, never an option.
 ZvlrcParseResult ParseZvlrcArguments(const std::vector<std::string>& arguments);

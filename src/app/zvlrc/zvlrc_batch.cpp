@@ -60,7 +60,12 @@ int RunOverFiles(const ZvlrcCommand& command, const LyricFileList& list, std::FI
   for (std::size_t i = 0; i < list.files.size(); ++i) {
     const std::string& file = list.files[i];
     progress.Show(i, file);
-    const FileResult result = RunOne(command, file);
+    FileResult result;
+    try {
+      result = RunOne(command, file);
+    } catch (...) {
+      result = {Outcome::Failed, ThrownFailure()};
+    }
     ++counts[static_cast<int>(result.outcome)];
     if (result.outcome == Outcome::Failed) {
       progress.Clear();

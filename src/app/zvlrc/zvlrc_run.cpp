@@ -18,7 +18,7 @@ bool ProcessFile(const ZvlrcCommand& command, const std::string& input, const st
                  std::FILE* out, std::FILE* err) {
   LyricTransform transform;
   if (!transform.Load(command, input)) {
-    Complain(err, input, transform.ReadFailure());
+    Complain(err, ShownName(input), transform.ReadFailure());
     return false;
   }
   if (!output.empty()) {
@@ -30,7 +30,7 @@ bool ProcessFile(const ZvlrcCommand& command, const std::string& input, const st
   }
   std::string bytes;
   if (transform.Render(bytes) && CopyToStream(bytes, out)) return true;
-  Complain(err, input, "the result cannot be written to standard output");
+  Complain(err, ShownName(input), "the result cannot be written to standard output");
   return false;
 }
 
@@ -59,7 +59,13 @@ int RunZvlrc(const std::vector<std::string>& arguments, std::FILE* out, std::FIL
   }
   for (const std::string& problem : list.problems) std::fprintf(err, "zvlrc: %s\n", problem.c_str());
   if (list.files.empty()) return 1;
-  return ProcessFile(command, list.files[0], command.outputPath, out, err) ? 0 : 1;
+  const std::string& input = list.files[0];
+  try {
+    return ProcessFile(command, input, command.outputPath, out, err) ? 0 : 1;
+  } catch (...) {
+    Complain(err, ShownName(input), ThrownFailure());
+    return 1;
+  }
 }
 
 }  // namespace zv

@@ -7,8 +7,8 @@
 namespace zv {
 
 // Runs zvlrc with the arguments after the program name; output goes to `out`, messages to
-// `err`. Returns the exit status: 0 success, 1 a file could not be read or written, 2 a bad
-// command line.
+// `err`. Returns the exit status: 0 success, 1 a file could not be read or written (or memory
+// ran out while it was processed), 2 a bad command line.
 int RunZvlrc(const std::vector<std::string>& arguments, std::FILE* out, std::FILE* err);
 
 }  // namespace zv

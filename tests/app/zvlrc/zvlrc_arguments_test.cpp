@@ -37,6 +37,27 @@ TEST(ZvlrcArgumentsTest, ReadsCommandsValuesAndOptions) {
   EXPECT_EQ(ParseZvlrcArguments({"shift", "+12.5", "x"}).command.shiftMilliseconds, 12.5);
   EXPECT_EQ(ParseZvlrcArguments({"normalize", "--help"}).command.action, ZvlrcAction::Help);
   EXPECT_EQ(ParseZvlrcArguments({"--version"}).command.action, ZvlrcAction::Version);
+  EXPECT_EQ(ParseZvlrcArguments({"normalize", "-"}).command.files, std::vector<std::string>{"-"});
+}
+
+TEST(ZvlrcArgumentsTest, AShiftMustFitTheTagArithmetic) {
+  // Tags hold an int of centiseconds, so a shift reaches at most 2147483647 centiseconds.
+  const struct {
+    const char* value;
+    bool ok;
+  } cases[] = {
+      {"21474836470", true},   {"-21474836470", true},  {"2.147483647e10", true},
+      {"21474836471", false},  {"-21474836471", false}, {"99999999999999999999", false},
+      {"-99999999999999999999", false}, {"1e400", false},  {"-1e400", false},
+      {"inf", false},          {"-inf", false},
+  };
+  for (const auto& c : cases) {
+    auto result = ParseZvlrcArguments({"shift", c.value, "a.lrc"});
+    EXPECT_EQ(result.ok, c.ok) << c.value << ": " << result.error;
+    if (!c.ok) {
+      EXPECT_NE(result.error.find("at most 21474836470"), std::string::npos) << c.value << ": " << result.error;
+    }
+  }
 }
 
 TEST(ZvlrcArgumentsTest, RejectsWhatItCannotDo) {
@@ -46,7 +67,6 @@ TEST(ZvlrcArgumentsTest, RejectsWhatItCannotDo) {
       {"normalize"},
       {"shift", "abc", "a.lrc"},
       {"shift", "12ms", "a.lrc"},
-      {"shift", "inf", "a.lrc"},
       {"shift"},
       {"sort", "sideways", "a.lrc"},
       {"normalize", "a.lrc", "b.lrc"},
@@ -54,6 +74,7 @@ TEST(ZvlrcArgumentsTest, RejectsWhatItCannotDo) {
       {"normalize", "-n", "-o", "x", "a.lrc"},
       {"normalize", "a.lrc", "-o"},
       {"normalize", "-x", "a.lrc"},
+      {"normalize", "-i", "a.lrc", "-"},
   };
   for (const auto& arguments : bad) {
     auto result = ParseZvlrcArguments(arguments);

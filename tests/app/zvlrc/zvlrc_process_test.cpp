@@ -33,12 +33,13 @@ class ZvlrcProcessTest : public ::testing::Test {
     config_ = folder_.Write("app/config.ini", "[General]\r\nAuthor=Configured\r\n");
   }
 
-  // Runs zvlrc in the temp folder with its arguments as given (a shell-quoted string).
-  Result Zvlrc(const std::string& arguments) {
+  // Runs zvlrc in the temp folder with its arguments as given (a shell-quoted string), after the
+  // shell words of `before` (such as "cat in.lrc |" or "ulimit -v 65536;").
+  Result Zvlrc(const std::string& arguments, const std::string& before = "") {
     std::string env = "ZV_APP_DIR='" + folder_.Path("app") + "' HOME='" + folder_.Path("home") +
                       "' XDG_CONFIG_HOME='" + folder_.Path("xdg") + "' ";
-    std::string command = "cd '" + folder_.Root().string() + "' && " + env + "'" + program_ + "' " + arguments +
-                          " >stdout.bin 2>stderr.txt";
+    std::string command = "cd '" + folder_.Root().string() + "' && " + before + " " + env + "'" + program_ + "' " +
+                          arguments + " >stdout.bin 2>stderr.txt";
     Result run;
     int raw = std::system(command.c_str());
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -153,6 +154,41 @@ TEST_F(ZvlrcProcessTest, OutputsFollowLinksAndOnlyAnOutputFileMayBeAStream) {
   EXPECT_EQ(refused.status, 1);
   ExpectOneLineNaming(refused, "in.fifo: cannot be written: not a regular file");
   EXPECT_TRUE(fs::is_fifo(input));
+}
+
+TEST_F(ZvlrcProcessTest, AFileOfADashIsStandardInput) {
+  folder_.Write("in.lrc", "[ti:Song]\n[00:10.00]a\n");
+  Result piped = Zvlrc("shift 500 -", "cat in.lrc |");
+  EXPECT_EQ(piped.status, 0) << piped.err;
+  EXPECT_EQ(piped.out, "[ti:Song]\r\n[00:10.50]a\r\n");
+
+  Result redirected = Zvlrc("normalize - -o out.lrc <in.lrc");
+  EXPECT_EQ(redirected.status, 0) << redirected.err;
+  EXPECT_EQ(ReadFile(folder_.Path("out.lrc")), "[ti:Song]\r\n[00:10.00]a\r\n");
+
+  Result inPlace = Zvlrc("normalize -i - <in.lrc");
+  EXPECT_EQ(inPlace.status, 2);
+  ExpectOneLineNaming(inPlace, "standard input");
+  EXPECT_FALSE(std::filesystem::exists(folder_.Path("-")));
+}
+
+TEST_F(ZvlrcProcessTest, AShiftBeyondTheTagArithmeticIsRefused) {
+  folder_.Write("in.lrc", "[00:10.00]a\n");
+  Result run = Zvlrc("shift 99999999999999999999 in.lrc -o out.lrc");
+  EXPECT_EQ(run.status, 2);
+  ExpectOneLineNaming(run, "99999999999999999999");
+  EXPECT_FALSE(std::filesystem::exists(folder_.Path("out.lrc")));
+}
+
+TEST_F(ZvlrcProcessTest, RunningOutOfMemoryIsAMessageAndAFailureStatus) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitizers reserve more address space than the limit set here allows";
+#endif
+  // An endless input under a small address-space limit: reading it runs out of memory.
+  Result run = Zvlrc("normalize /dev/zero", "ulimit -v 131072;");
+  EXPECT_EQ(run.status, 1) << run.err;  // the shell gives 134 for an abort
+  ExpectOneLineNaming(run, "/dev/zero");
+  EXPECT_EQ(run.out, "");
 }
 
 TEST_F(ZvlrcProcessTest, HelpAndVersion) {

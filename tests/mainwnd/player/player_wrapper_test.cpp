@@ -8,11 +8,11 @@
 #include <QThread>
 
 #include <chrono>
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "document/temp_folder.h"
 #include "platform/player/player_test_support.h"
 
 namespace zv {
@@ -236,14 +236,11 @@ TEST_F(PlayerWrapperTest, VolumeIsTheControlsWithin0To100) {
 }
 
 TEST_F(PlayerWrapperTest, UnplayableAndMissingSongsCountAsOpenedAndChangeNothingElse) {
-  const std::string garbage = std::string(testing::TempDir()) + "/garbage.wma";
-  std::FILE* file = std::fopen(garbage.c_str(), "wb");
-  ASSERT_NE(file, nullptr);
-  std::fputs("0123456789", file);
-  std::fclose(file);
+  const test::TempFolder folder;
+  const std::string garbage = folder.Write("garbage.wma", "0123456789");
   ASSERT_TRUE(wrapper.Bind(&recorder, control.get(), 1));
 
-  for (const std::string& path : {garbage, std::string(testing::TempDir()) + "/missing.mp3"}) {
+  for (const std::string& path : {garbage, folder.Path("missing.mp3")}) {
     SCOPED_TRACE(path);
     recorder.messages.clear();
     EXPECT_TRUE(wrapper.OpenSong(path));

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "document/temp_folder.h"
 #include "platform/player/player_test_support.h"
 
 namespace zv {
@@ -154,13 +155,10 @@ TEST_F(OcxPlayerTest, PlayingAfterAnUndrainedEndStartsAgainFromZero) {
 }
 
 TEST_F(OcxPlayerTest, FilesThatCannotBePlayedLeaveNoMedia) {
-  const std::string garbage = std::string(testing::TempDir()) + "/not_a_song.mp3";
-  std::FILE* file = std::fopen(garbage.c_str(), "wb");
-  ASSERT_NE(file, nullptr);
-  std::fputs("this is no song at all\n", file);
-  std::fclose(file);
+  const test::TempFolder folder;
+  const std::string garbage = folder.Write("not_a_song.mp3", "this is no song at all\n");
 
-  for (const std::string& path : {garbage, std::string(testing::TempDir()) + "/missing.mp3", std::string()}) {
+  for (const std::string& path : {garbage, folder.Path("missing.mp3"), std::string()}) {
     SCOPED_TRACE(path);
     player->put_URL(path);
     ASSERT_TRUE(WaitUntil([&] { return player->playState() == COcx_player::kUndefined; }));
