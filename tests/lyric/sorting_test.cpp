@@ -47,13 +47,17 @@ TEST_F(SortingTest, SortLyricCompressedAndExpanded) {
       {2, "[00:05.00]b\r\n[00:01.00]a\r\n\r\n", "[00:01.00]a\r\n[00:05.00]b\r\n\r\n"},
   };
   for (const auto& c : cases) {
-    Load(c.before);
-    buffer_.SetModify(true);
-    zv::SortLyric(buffer_, c.mode, records_);
-    EXPECT_EQ(Text(), c.after) << c.before;
-    EXPECT_FALSE(buffer_.GetModify());
-    zv::SortLyric(buffer_, c.mode, records_);
-    EXPECT_EQ(Text(), c.after) << "sorted twice: " << c.before;
+    // A sort keeps the modified flag: it never makes an unchanged text changed, nor a changed
+    // one unchanged.
+    for (bool modified : {true, false}) {
+      Load(c.before);
+      buffer_.SetModify(modified);
+      zv::SortLyric(buffer_, c.mode, records_);
+      EXPECT_EQ(Text(), c.after) << c.before;
+      EXPECT_EQ(buffer_.GetModify(), modified);
+      zv::SortLyric(buffer_, c.mode, records_);
+      EXPECT_EQ(Text(), c.after) << "sorted twice: " << c.before;
+    }
   }
 }
 
@@ -81,7 +85,7 @@ TEST_F(SortingTest, SplitLinesMakesOneRecordPerTag) {
     EXPECT_EQ(records_[i].line, expected[i].line) << i;
     EXPECT_EQ(records_[i].tag, expected[i].tag) << i;
     EXPECT_EQ(records_[i].time, expected[i].time) << i;
-    EXPECT_EQ(records_[i].text, expected[i].text) << i;
+    EXPECT_EQ(records_[i].Text(), expected[i].Text()) << i;
   }
 }
 
@@ -96,8 +100,8 @@ TEST(DropEmptyRecords, TrimsTextsAndDropsTheEmptyOnes) {
   RecordList list = {{0, "", NoTime, "  "}, {1, "[00:01.00]", 100, " a\t"}, {2, "", NoTime, ""}, {3, "", NoTime, "b"}};
   zv::DropEmptyRecords(list);
   ASSERT_EQ(list.size(), 2u);
-  EXPECT_EQ(list[0].text, "a");
-  EXPECT_EQ(list[1].text, "b");
+  EXPECT_EQ(list[0].Text(), "a");
+  EXPECT_EQ(list[1].Text(), "b");
 }
 
 // The plain record order (timed records by time, any pair with an untagged one by line) has
@@ -134,7 +138,7 @@ TEST(SortRecords, AgreesWithThePlainOrderWhereverItHasNoCycle) {
     std::vector<std::size_t> position(n);
     std::set<std::size_t> seen;
     for (std::size_t p = 0; p < n; ++p) {
-      std::size_t id = std::stoul(sorted[p].text);
+      std::size_t id = std::stoul(sorted[p].Text());
       position[id] = p;
       seen.insert(id);
     }
@@ -149,7 +153,7 @@ TEST(SortRecords, AgreesWithThePlainOrderWhereverItHasNoCycle) {
 
     RecordList again = list;
     zv::SortRecords(again);
-    for (std::size_t p = 0; p < n; ++p) ASSERT_EQ(again[p].text, sorted[p].text) << "deterministic";
+    for (std::size_t p = 0; p < n; ++p) ASSERT_EQ(again[p].Text(), sorted[p].Text()) << "deterministic";
   }
 }
 
