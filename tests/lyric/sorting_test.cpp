@@ -96,6 +96,33 @@ TEST_F(SortingTest, LinesLongerThanARequestAreSortedWhole) {
   EXPECT_EQ(Text(), "[00:01.00]" + std::string(2100, 'y') + "\r\n[00:05.00]z\r\n[00:09.00]" + longText + "\r\n");
 }
 
+// A long line with many tags is held once by all its records, however many there are, and comes
+// back whole on each line of the expanded sort.
+TEST_F(SortingTest, RecordsOfOneLineShareItsText) {
+  std::string tags;
+  std::string expanded;
+  const std::string text = " " + std::string(3 * zv::kStreamRequestBytes + 7, 'w') + " ";
+  for (int i = 299; i >= 0; --i) {
+    char tag[16];
+    std::snprintf(tag, sizeof tag, "[00:%02d.%02d]", i / 100, i % 100);
+    tags.insert(0, tag);
+    expanded.insert(0, tag + text + "\r\n");
+  }
+  Load(tags + text);
+  zv::SplitLines(buffer_, records_);
+  ASSERT_EQ(records_.size(), 300u);
+  for (const TimedLineRecord& record : records_) EXPECT_EQ(record.text, records_[0].text);
+  EXPECT_EQ(records_[0].text.use_count(), 300);
+  zv::DropEmptyRecords(records_);
+  EXPECT_EQ(records_[0].Text(), text.substr(1, text.size() - 2));
+  EXPECT_EQ(records_[0].text.use_count(), 300);
+
+  zv::SortLyric(buffer_, zv::kSortExpanded, records_);
+  EXPECT_EQ(Text(), expanded);
+  zv::SortLyric(buffer_, zv::kSortCompressed, records_);
+  EXPECT_EQ(Text(), tags + text + "\r\n");
+}
+
 TEST(DropEmptyRecords, TrimsTextsAndDropsTheEmptyOnes) {
   RecordList list = {{0, "", NoTime, "  "}, {1, "[00:01.00]", 100, " a\t"}, {2, "", NoTime, ""}, {3, "", NoTime, "b"}};
   zv::DropEmptyRecords(list);
