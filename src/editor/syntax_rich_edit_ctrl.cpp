@@ -97,7 +97,12 @@ CSyntaxRichEditCtrl::~CSyntaxRichEditCtrl() {
 }
 
 void CSyntaxRichEditCtrl::OnContentsChange(int position, int removed, int added) {
-  if (replacingAll_) return;  // ReplaceAllText brings the copy and the colours up to date itself
+  if (replacingAll_) {
+    // A whole new text is coloured whole, here, before it is laid out; ReplaceAllText brings
+    // the copy up to date without reading the text back.
+    colorer_.ColorizeAll();
+    return;
+  }
   TextEdit edit = mirror_.Update(*document(), position, removed, added);
   if (edit.removed == edit.added) return;
   if (recording_) history_.Record(edit, source_);
@@ -264,7 +269,6 @@ void CSyntaxRichEditCtrl::ReplaceAllText(const QString& text) {
   replacingAll_ = false;
   mirror_.Reset(*document(), text);
   history_.Clear();
-  colorer_.ColorizeAll();
   setTextCursor(QTextCursor(document()));
   SetModify(modified);
   setUpdatesEnabled(true);
