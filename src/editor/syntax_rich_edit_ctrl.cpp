@@ -184,8 +184,8 @@ void CSyntaxRichEditCtrl::SetSel(long start, long end) {
 
 std::string CSyntaxRichEditCtrl::GetSelText() const {
   const QTextCursor cursor = textCursor();
-  return DocumentTextToAnsi(Utf16View(mirror_.Text()).substr(static_cast<std::size_t>(cursor.selectionStart()),
-                                                            static_cast<std::size_t>(cursor.selectionEnd() - cursor.selectionStart())));
+  const std::size_t start = static_cast<std::size_t>(cursor.selectionStart());
+  return DocumentTextToAnsi(Utf16View(mirror_.Text()).substr(start, static_cast<std::size_t>(cursor.selectionEnd()) - start));
 }
 
 void CSyntaxRichEditCtrl::ReplaceSelection(const std::string& ansi, bool canUndo) {

@@ -171,7 +171,8 @@ void DropEmptyRecords(RecordList& list) {
       while (first < text.size() && IsSpace(text[first])) ++first;
       std::size_t last = text.size();
       while (last > first && IsSpace(text[last - 1])) --last;
-      found->second = first == 0 && last == text.size() ? record.text : std::make_shared<const std::string>(text, first, last - first);
+      const bool whole = first == 0 && last == text.size();
+      found->second = whole ? record.text : std::make_shared<const std::string>(text, first, last - first);
     }
     record.text = found->second;
   }

@@ -63,7 +63,8 @@ bool ReadLines(std::FILE* file, const EditStreamCallback& producer, std::vector<
     long count = 0;
     if (producer(file, buffer.data(), kStreamRequestBytes, &count) != 0) return false;
     if (count <= 0) break;
-    decoder.Feed(std::string_view(buffer.data(), static_cast<std::size_t>(std::min(count, kStreamRequestBytes))), decoded);
+    const std::size_t size = static_cast<std::size_t>(std::min(count, kStreamRequestBytes));
+    decoder.Feed(std::string_view(buffer.data(), size), decoded);
     AppendSplit(decoded, lines);
     decoded.clear();
   }

@@ -24,9 +24,12 @@ TEST_F(EditorTest, KeepsNulLoneCrAndUndecodableBytesAsCharactersOfTheirLine) {
 // beyond U+FFFF whose low half is one of those very units must come back whole, beside each
 // stand-in, whichever way the text goes in and out.
 TEST_F(EditorTest, StandInsBesideSupplementaryCharactersComeBackByteForByte) {
-  const std::string standIns[] = {"\r", "\x81\x36\xA6\x35", "\x81\x36\xA6\x36", "\x84\x30\xFA\x32", "\x84\x30\xFA\x33"};
-  // U+2000D (D840 DC0D), U+1F428 (.. DC28), U+1F429 (.. DC29), U+1F450 (.. DC50), U+1F451 the crown (.. DC51).
-  const std::string pairs[] = {"\x95\x32\x83\x39", "\x94\x39\xCD\x34", "\x94\x39\xCD\x35", "\x94\x39\xD1\x34", "\x94\x39\xD1\x35"};
+  // "\r", U+2028, U+2029, U+FDD0, U+FDD1.
+  const std::string standIns[] = {"\r", "\x81\x36\xA6\x35", "\x81\x36\xA6\x36", "\x84\x30\xFA\x32",
+                                  "\x84\x30\xFA\x33"};
+  // U+2000D (D840 DC0D), U+1F428 (.. DC28), U+1F429 (.. DC29), U+1F450 (.. DC50), the crown U+1F451 (.. DC51).
+  const std::string pairs[] = {"\x95\x32\x83\x39", "\x94\x39\xCD\x34", "\x94\x39\xCD\x35", "\x94\x39\xD1\x34",
+                               "\x94\x39\xD1\x35"};
   std::string line = "[00:01.00]";
   for (const std::string& standIn : standIns) {
     for (const std::string& pair : pairs) line += standIn + pair + pair + standIn;
