@@ -6,7 +6,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/lyric/many_tags_text.h"
 #include "editor/syntax_rich_edit_ctrl.h"
+#include "lyric/sorting.h"
 #include "lyric/timestamp_editing.h"
 #include "sample_lyric.h"
 
@@ -111,6 +113,28 @@ void BM_TypeAndBackspaceBracketAtTop(benchmark::State& state) {
   for (auto _ : state) shown.TypeAndBackspace(Qt::Key_BracketLeft, "[");
 }
 BENCHMARK(BM_TypeAndBackspaceBracketAtTop)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The expanded and the compressed sort of a 12 KB line with many tags in the shown editor: the
+// text streamed in, coloured and drawn.
+void BM_SortManyTagsOnOneLine(benchmark::State& state) {
+  const int mode = static_cast<int>(state.range(0));
+  SampleProducer producer(zv::bench::ManyTagsOnOneLine(static_cast<int>(state.range(1)), 12000));
+  zv::CSyntaxRichEditCtrl editor;
+  editor.resize(800, 600);
+  editor.show();
+  zv::RecordList processList;
+  for (auto _ : state) {
+    state.PauseTiming();
+    editor.StreamInText(producer.Callback());
+    state.ResumeTiming();
+    zv::SortLyric(editor, mode, processList);
+    editor.viewport()->repaint();
+  }
+}
+BENCHMARK(BM_SortManyTagsOnOneLine)
+    ->ArgNames({"mode", "tags"})
+    ->ArgsProduct({{zv::kSortCompressed, zv::kSortExpanded}, {200, 2000}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -17,7 +17,7 @@ std::vector<RecordKey> Keys(const zv::LyricBuffer& buffer) {
   zv::RecordList list;
   zv::SplitLines(buffer, list);
   std::vector<RecordKey> keys;
-  for (const zv::TimedLineRecord& record : list) keys.emplace_back(record.tag, record.text);
+  for (const zv::TimedLineRecord& record : list) keys.emplace_back(record.tag, record.Text());
   std::sort(keys.begin(), keys.end());
   return keys;
 }

@@ -14,18 +14,16 @@ int DefaultConsumer(std::FILE* file, char* buffer, long count, long* transferred
   return 0;
 }
 
-bool ReadThroughProducer(const EditStreamCallback& producer, std::FILE* file, std::string& bytes) {
-  std::string read;
+bool ReadThroughProducer(const EditStreamCallback& producer, std::FILE* file,
+                         const std::function<void(std::string_view piece)>& take) {
   char buffer[kStreamRequestBytes];
   for (;;) {
     long transferred = 0;
     if (producer(file, buffer, kStreamRequestBytes, &transferred) != 0) return false;
     transferred = std::clamp(transferred, 0L, kStreamRequestBytes);
-    if (transferred == 0) break;
-    read.append(buffer, static_cast<std::size_t>(transferred));
+    if (transferred == 0) return true;
+    take(std::string_view(buffer, static_cast<std::size_t>(transferred)));
   }
-  bytes.swap(read);
-  return true;
 }
 
 bool WriteThroughConsumer(const EditStreamCallback& consumer, std::FILE* file, std::string bytes) {

@@ -21,8 +21,8 @@ struct FindTextExRecord {
   CharRange chrgText;  // set to the found range
 };
 
-// Finds `needle` (document text, see document_text.h) in `text`: with FR_DOWN the first match
-// inside the range, otherwise the last one. Returns its start and sets chrgText, or returns -1
+// Finds `needle` (document text, see document_text/document_text.h) in `text`: with FR_DOWN the
+// first match inside the range, otherwise the last one. Returns its start and sets chrgText, or returns -1
 // (also for an empty search text, which would otherwise match everywhere).
 long FindInText(const QString& text, unsigned flags, const QString& needle, FindTextExRecord& find);
 

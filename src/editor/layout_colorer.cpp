@@ -4,6 +4,7 @@
 #include <QTextDocument>
 
 #include "editor/colorizer/url_finder.h"
+#include "editor/utf16_view.h"
 
 namespace zv {
 namespace {
@@ -67,7 +68,7 @@ void LayoutColorer::ColorBlocks(QTextBlock block, const QTextBlock& last) {
 
 LexState LayoutColorer::ColorBlock(QTextBlock& block, LexState start) {
   const QString text = block.text();
-  const std::u16string_view view(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size()));
+  const std::u16string_view view = Utf16View(text);
   runs_.clear();
   LexState end = colorizer_.Colorize(view, start, runs_);
   ranges_.clear();

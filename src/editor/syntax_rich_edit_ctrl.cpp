@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "editor/document_text.h"
+#include "editor/document_text/document_text.h"
 #include "editor/edit_stream.h"
 #include "editor/editor_font.h"
+#include "editor/utf16_view.h"
+#include "lyric/line_decoder.h"
 #include "platform/file/atomic_file.h"
 
 namespace zv {
@@ -46,6 +48,30 @@ EditHistory::Source SourceOfKey(const QKeyEvent& event) {
   return EditHistory::Source::Command;
 }
 
+QString ToDocumentText(std::string_view ansi) { return QString::fromStdU16String(AnsiToDocumentText(ansi)); }
+
+// Reads what the producer supplies as document text, decoding it a line at a time as it arrives
+// so that no more than the text itself and one piece are held.
+bool ReadDocumentText(const EditStreamCallback& producer, std::FILE* file, QString& text) {
+  LineDecoder decoder;
+  std::u16string decoded;
+  std::u16string stored;
+  auto append = [&] {
+    stored.clear();
+    AppendAsDocumentText(decoded, stored);
+    text.append(QStringView(stored.data(), static_cast<qsizetype>(stored.size())));
+    decoded.clear();
+  };
+  const bool read = ReadThroughProducer(producer, file, [&](std::string_view piece) {
+    decoder.Feed(piece, decoded);
+    append();
+  });
+  if (!read) return false;
+  decoder.Finish(decoded);
+  append();
+  return true;
+}
+
 }  // namespace
 
 CSyntaxRichEditCtrl::CSyntaxRichEditCtrl(QWidget* parent)
@@ -71,6 +97,12 @@ CSyntaxRichEditCtrl::~CSyntaxRichEditCtrl() {
 }
 
 void CSyntaxRichEditCtrl::OnContentsChange(int position, int removed, int added) {
+  if (replacingAll_) {
+    // A whole new text is coloured whole, here, before it is laid out; ReplaceAllText brings
+    // the copy up to date without reading the text back.
+    colorer_.ColorizeAll();
+    return;
+  }
   TextEdit edit = mirror_.Update(*document(), position, removed, added);
   if (edit.removed == edit.added) return;
   if (recording_) history_.Record(edit, source_);
@@ -131,7 +163,7 @@ int CSyntaxRichEditCtrl::LineFromChar(long position) const {
 
 std::string CSyntaxRichEditCtrl::GetLine(int line) const {
   QTextBlock block = document()->findBlockByNumber(line);
-  return block.isValid() ? DocumentTextToAnsi(block.text()) : std::string();
+  return block.isValid() ? DocumentTextToAnsi(Utf16View(block.text())) : std::string();
 }
 
 void CSyntaxRichEditCtrl::GetSel(long& start, long& end) const {
@@ -154,13 +186,14 @@ void CSyntaxRichEditCtrl::SetSel(long start, long end) {
 
 std::string CSyntaxRichEditCtrl::GetSelText() const {
   const QTextCursor cursor = textCursor();
-  return DocumentTextToAnsi(QStringView(mirror_.Text()).mid(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()));
+  const std::size_t start = static_cast<std::size_t>(cursor.selectionStart());
+  return DocumentTextToAnsi(Utf16View(mirror_.Text()).substr(start, static_cast<std::size_t>(cursor.selectionEnd()) - start));
 }
 
 void CSyntaxRichEditCtrl::ReplaceSelection(const std::string& ansi, bool canUndo) {
   QTextCursor cursor = textCursor();
   recording_ = canUndo;
-  cursor.insertText(AnsiToDocumentText(ansi));
+  cursor.insertText(ToDocumentText(ansi));
   recording_ = true;
   // The history cannot undo across a change it does not know.
   if (!canUndo) history_.Clear();
@@ -229,15 +262,17 @@ void CSyntaxRichEditCtrl::ReplaceWithoutRecording(int position, int length, cons
 }
 
 void CSyntaxRichEditCtrl::ReplaceAllText(const QString& text) {
+  const bool modified = GetModify();
   setUpdatesEnabled(false);
   QTextCursor cursor(document());
   cursor.select(QTextCursor::Document);
-  recording_ = false;
+  replacingAll_ = true;
   cursor.insertText(text);
-  recording_ = true;
+  replacingAll_ = false;
+  mirror_.Reset(*document(), text);
   history_.Clear();
   setTextCursor(QTextCursor(document()));
-  SetModify(false);
+  SetModify(modified);
   setUpdatesEnabled(true);
   viewport()->update();
 }
@@ -245,23 +280,25 @@ void CSyntaxRichEditCtrl::ReplaceAllText(const QString& text) {
 void CSyntaxRichEditCtrl::LoadFromFile(const std::string& path, const EditStreamCallback& producer) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (!file) return;
-  std::string bytes;
-  bool read = ReadThroughProducer(producer ? producer : EditStreamCallback(DefaultProducer), file, bytes);
+  QString text;
+  bool read = ReadDocumentText(producer ? producer : EditStreamCallback(DefaultProducer), file, text);
   std::fclose(file);
-  if (read) ReplaceAllText(AnsiToDocumentText(bytes));
+  if (!read) return;
+  ReplaceAllText(text);
+  SetModify(false);
 }
 
 int CSyntaxRichEditCtrl::StreamInText(const EditStreamCallback& producer) {
-  std::string bytes;
-  if (!producer || !ReadThroughProducer(producer, nullptr, bytes)) return 0;
-  ReplaceAllText(AnsiToDocumentText(bytes));
+  QString text;
+  if (!producer || !ReadDocumentText(producer, nullptr, text)) return 0;
+  ReplaceAllText(text);
   return 1;
 }
 
 bool CSyntaxRichEditCtrl::SaveToFile(AtomicFile& target, const EditStreamCallback& consumer) {
   std::FILE* file = target.Open();
   if (!file) return false;
-  if (!WriteThroughConsumer(consumer ? consumer : EditStreamCallback(DefaultConsumer), file, DocumentTextToAnsi(mirror_.Text()))) {
+  if (!WriteThroughConsumer(consumer ? consumer : EditStreamCallback(DefaultConsumer), file, DocumentTextToAnsi(Utf16View(mirror_.Text())))) {
     target.GiveUp();
     return false;
   }
@@ -273,7 +310,7 @@ bool CSyntaxRichEditCtrl::SaveToFile(AtomicFile& target, const EditStreamCallbac
 void CSyntaxRichEditCtrl::ColorizeAll() { colorer_.ColorizeAll(); }
 
 long CSyntaxRichEditCtrl::FindTextEx(unsigned flags, FindTextExRecord& find) const {
-  return FindInText(mirror_.Text(), flags, AnsiToDocumentText(find.text), find);
+  return FindInText(mirror_.Text(), flags, ToDocumentText(find.text), find);
 }
 
 }  // namespace zv

@@ -76,8 +76,9 @@ class CSyntaxRichEditCtrl : public QPlainTextEdit, public LyricBuffer {
 
  private:
   void OnContentsChange(int position, int removed, int added);
-  // Replaces the whole text as a load does: no undo step, history cleared, caret at the start,
-  // modified flag cleared, drawn once at the end.
+  // Replaces the whole text: no undo step, history cleared, caret at the start, the modified
+  // flag as it was (a replacement of the whole text is neither an edit nor a save), coloured
+  // anew and drawn once at the end.
   void ReplaceAllText(const QString& text);
   // Puts `text` in place of [position, position + length) without recording it, caret after it.
   void ReplaceWithoutRecording(int position, int length, const QString& text);
@@ -93,6 +94,8 @@ class CSyntaxRichEditCtrl : public QPlainTextEdit, public LyricBuffer {
   // Whether changes go into the history now, and how the change being made came about.
   bool recording_ = true;
   EditHistory::Source source_ = EditHistory::Source::Command;
+  // Whether ReplaceAllText is putting in a whole new text.
+  bool replacingAll_ = false;
   QPalette shownPalette_;
 };
 

@@ -45,4 +45,9 @@ TextEdit TextMirror::Update(const QTextDocument& document, int position, int rem
   return edit;
 }
 
+void TextMirror::Reset(const QTextDocument& document, const QString& text) {
+  const int length = document.characterCount() - 1;
+  text_ = text.size() == length ? text : DocumentSpan(document, 0, length);
+}
+
 }  // namespace zv

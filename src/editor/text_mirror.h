@@ -18,6 +18,9 @@ class TextMirror {
   // (they include the document's final separator); they are clamped, and a change that still
   // does not add up is found by comparing the texts.
   TextEdit Update(const QTextDocument& document, int position, int removed, int added);
+  // After the whole text of the document was replaced by `text`: holds `text` itself (shared,
+  // not copied) when the document took it as it is, and otherwise reads the document.
+  void Reset(const QTextDocument& document, const QString& text);
 
  private:
   QString text_;

@@ -59,7 +59,8 @@ class LyricBuffer {
   // copies the file as it is); a file that cannot be opened leaves text and flag unchanged.
   // Clears the modified flag after loading.
   virtual void LoadFromFile(const std::string& path, const EditStreamCallback& producer = nullptr) = 0;
-  // Replaces the whole text with what the producer supplies; clears the modified flag.
+  // Replaces the whole text with what the producer supplies; the modified flag stays as it was
+  // (a replacement of the whole text, such as a sort, is neither an edit nor a save).
   virtual int StreamInText(const EditStreamCallback& producer) = 0;
   // Writes the whole text (line breaks as "\r\n") through the consumer (the default one writes
   // it as it is) into `target`, which is opened here and committed once the text is complete.

@@ -56,48 +56,66 @@ void MergeByText(RecordList& sorted, RecordList& merged) {
   firstOfText.reserve(sorted.size());
   for (TimedLineRecord& record : sorted) {
     if (IsTimed(record)) {
-      auto found = firstOfText.find(record.text);
+      auto found = firstOfText.find(record.Text());
       if (found != firstOfText.end()) {
         merged[found->second].tag += record.tag;
         continue;
       }
     }
     merged.push_back(std::move(record));
-    if (IsTimed(merged.back())) firstOfText.emplace(merged.back().text, merged.size() - 1);
+    if (IsTimed(merged.back())) firstOfText.emplace(merged.back().Text(), merged.size() - 1);
   }
 }
 
 // Hands out the records as tag + text + "\r\n", filling each request; a record longer than a
-// request continues in the next one.
+// request continues in the next one. The pieces are copied straight from the records, so no
+// line is ever put together in memory.
 class RecordProducer {
  public:
   explicit RecordProducer(const RecordList& list) : list_(list) {}
 
   int operator()(std::FILE*, char* buffer, long count, long* transferred) {
-    long filled = 0;
-    while (filled < count && next_ < list_.size()) {
-      if (offset_ == 0) current_ = list_[next_].tag + list_[next_].text + "\r\n";
-      std::size_t piece = std::min(current_.size() - offset_, static_cast<std::size_t>(count - filled));
-      std::copy_n(current_.data() + offset_, piece, buffer + filled);
-      filled += static_cast<long>(piece);
+    std::size_t filled = 0;
+    const std::size_t room = static_cast<std::size_t>(count);
+    while (filled < room && next_ < list_.size()) {
+      const std::string_view part = Part();
+      const std::size_t piece = std::min(part.size() - offset_, room - filled);
+      std::copy_n(part.data() + offset_, piece, buffer + filled);
+      filled += piece;
       offset_ += piece;
-      if (offset_ == current_.size()) {
-        offset_ = 0;
-        ++next_;
-      }
+      if (offset_ == part.size()) NextPart();
     }
-    *transferred = filled;
+    *transferred = static_cast<long>(filled);
     return 0;
   }
 
  private:
+  // The part of the current record being handed out: 0 its tag, 1 its text, 2 the line break.
+  std::string_view Part() const {
+    const TimedLineRecord& record = list_[next_];
+    return part_ == 0 ? std::string_view(record.tag) : part_ == 1 ? std::string_view(record.Text()) : "\r\n";
+  }
+
+  void NextPart() {
+    offset_ = 0;
+    if (++part_ == 3) {
+      part_ = 0;
+      ++next_;
+    }
+  }
+
   const RecordList& list_;
   std::size_t next_ = 0;
+  int part_ = 0;
   std::size_t offset_ = 0;
-  std::string current_;
 };
 
 }  // namespace
+
+const std::string& TimedLineRecord::EmptyText() {
+  static const std::string empty;
+  return empty;
+}
 
 void SplitLines(const LyricBuffer& buffer, RecordList& list) {
   int lines = buffer.GetLineCount();
@@ -112,10 +130,11 @@ void SplitLines(const LyricBuffer& buffer, RecordList& list) {
       rest.remove_prefix(length);
     }
     if (tags.empty()) {
-      list.push_back({i, std::string(), NoTime, std::move(line)});
+      list.emplace_back(i, std::string(), NoTime, std::move(line));
       continue;
     }
-    for (std::string_view tag : tags) list.push_back({i, std::string(tag), TimeTagToCentiseconds(tag), std::string(rest)});
+    const LineText text = std::make_shared<const std::string>(rest);
+    for (std::string_view tag : tags) list.emplace_back(i, std::string(tag), TimeTagToCentiseconds(tag), text);
   }
 }
 
@@ -143,15 +162,21 @@ void SortRecords(RecordList& list) {
 }
 
 void DropEmptyRecords(RecordList& list) {
+  std::unordered_map<LineText, LineText> trimmed;  // each text trimmed once, so sharing goes on
   for (TimedLineRecord& record : list) {
-    std::string& text = record.text;
-    std::size_t first = 0;
-    while (first < text.size() && IsSpace(text[first])) ++first;
-    std::size_t last = text.size();
-    while (last > first && IsSpace(text[last - 1])) --last;
-    text = text.substr(first, last - first);
+    auto [found, fresh] = trimmed.try_emplace(record.text);
+    if (fresh) {
+      const std::string& text = record.Text();
+      std::size_t first = 0;
+      while (first < text.size() && IsSpace(text[first])) ++first;
+      std::size_t last = text.size();
+      while (last > first && IsSpace(text[last - 1])) --last;
+      const bool whole = first == 0 && last == text.size();
+      found->second = whole ? record.text : std::make_shared<const std::string>(text, first, last - first);
+    }
+    record.text = found->second;
   }
-  list.erase(std::remove_if(list.begin(), list.end(), [](const TimedLineRecord& r) { return r.text.empty(); }),
+  list.erase(std::remove_if(list.begin(), list.end(), [](const TimedLineRecord& r) { return r.Text().empty(); }),
              list.end());
 }
 
@@ -172,7 +197,6 @@ void SortLyric(LyricBuffer& buffer, int mode, RecordList& processList) {
   }
   RecordProducer producer(processList);
   buffer.StreamInText([&producer](std::FILE* f, char* b, long c, long* t) { return producer(f, b, c, t); });
-  buffer.SetModify(false);
 }
 
 }  // namespace zv

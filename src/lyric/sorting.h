@@ -2,6 +2,7 @@
 // Sorting the lyric by time: one record per tag of a line (or one for an untagged line), ordered
 // and written back either compressed (one line per text, all its tags in front) or expanded (one
 // line per tag).
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,11 +12,24 @@ namespace zv {
 
 constexpr int NoTime = -10000;
 
+// The text of a line after its leading tags, held once for all the records of that line, so a
+// line with many tags costs its length once, not once per tag.
+using LineText = std::shared_ptr<const std::string>;
+
 struct TimedLineRecord {
+  TimedLineRecord() = default;
+  TimedLineRecord(int line, std::string tag, int time, LineText text)
+      : line(line), tag(std::move(tag)), time(time), text(std::move(text)) {}
+  TimedLineRecord(int line, std::string tag, int time, std::string text)
+      : TimedLineRecord(line, std::move(tag), time, std::make_shared<const std::string>(std::move(text))) {}
+
+  const std::string& Text() const { return text ? *text : EmptyText(); }
+  static const std::string& EmptyText();
+
   int line = 0;          // editor line it came from
   std::string tag;       // the tag as written; empty for an untagged line; merged tags after a compressed sort
   int time = NoTime;     // TimeTagToCentiseconds of the tag; NoTime when untagged
-  std::string text;      // the line after its leading tags, trailing CR and LF removed
+  LineText text;         // the line after its leading tags, trailing CR and LF removed (null: empty)
 };
 
 using RecordList = std::vector<TimedLineRecord>;
@@ -31,13 +45,13 @@ void SplitLines(const LyricBuffer& buffer, RecordList& list);
 // the top, a trailing empty line stays last, and the order is total and deterministic.
 void SortRecords(RecordList& list);
 
-// Trims white space from both ends of every record's text and erases the records whose text is
-// then empty.
+// Trims white space from both ends of every record's text (records that shared a text share the
+// trimmed one) and erases the records whose text is then empty.
 void DropEmptyRecords(RecordList& list);
 
 // Mode 1 compressed, 2 expanded: rewrites the whole text sorted, with every record a line
-// ending in "\r\n", and clears the modified flag; `processList` receives the records written.
-// Any other mode only clears `processList`.
+// ending in "\r\n", streamed into the buffer a request at a time; the modified flag stays as it
+// was. `processList` receives the records written. Any other mode only clears `processList`.
 void SortLyric(LyricBuffer& buffer, int mode, RecordList& processList);
 
 }  // namespace zv

@@ -2,23 +2,12 @@
 
 #include <algorithm>
 
+#include "lyric/line_decoder.h"
 #include "platform/codepage/codepage.h"
 #include "platform/file/atomic_file.h"
 
 namespace zv {
 namespace {
-
-// "\r\n" and "\n" become '\n'; a lone '\r' stays a character.
-std::u16string DecodeWithBreaks(const std::string& ansi) {
-  std::u16string text = AnsiToUtf16(ansi);
-  std::u16string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') continue;
-    out.push_back(text[i]);
-  }
-  return out;
-}
 
 std::string EncodeWithBreaks(const std::u16string& text) {
   std::u16string out;
@@ -28,17 +17,6 @@ std::string EncodeWithBreaks(const std::u16string& text) {
     out.push_back(c);
   }
   return Utf16ToAnsi(out);
-}
-
-std::vector<std::u16string> SplitAtBreaks(const std::u16string& text) {
-  std::vector<std::u16string> lines;
-  std::size_t from = 0;
-  for (;;) {
-    std::size_t at = text.find(u'\n', from);
-    lines.push_back(text.substr(from, at == std::u16string::npos ? std::u16string::npos : at - from));
-    if (at == std::u16string::npos) return lines;
-    from = at + 1;
-  }
 }
 
 std::vector<long> WeightsOf(const std::vector<std::u16string>& lines) {
@@ -58,15 +36,41 @@ int WriteToFile(std::FILE* file, char* buffer, long count, long* transferred) {
   return *transferred == count ? 0 : 1;
 }
 
-// Collects everything the producer supplies; false when it reports an error.
-bool ReadStream(std::FILE* file, const EditStreamCallback& producer, std::string& bytes) {
+// Appends decoded text (line breaks as '\n') to the last of `lines`, starting a line at each break.
+void AppendSplit(std::u16string_view decoded, std::vector<std::u16string>& lines) {
+  for (std::size_t at = decoded.find(u'\n'); at != std::u16string_view::npos; at = decoded.find(u'\n')) {
+    lines.back().append(decoded.substr(0, at));
+    lines.emplace_back();
+    decoded.remove_prefix(at + 1);
+  }
+  lines.back().append(decoded);
+}
+
+std::vector<std::u16string> SplitAtBreaks(std::u16string_view text) {
+  std::vector<std::u16string> lines(1);
+  AppendSplit(text, lines);
+  return lines;
+}
+
+// Reads what the producer supplies into lines, decoding a line at a time as it arrives, so that
+// no more than the text itself and one piece are held; false when the producer reports an error.
+bool ReadLines(std::FILE* file, const EditStreamCallback& producer, std::vector<std::u16string>& lines) {
+  LineDecoder decoder;
+  std::u16string decoded;
+  lines.assign(1, std::u16string());
   std::vector<char> buffer(kStreamRequestBytes);
   for (;;) {
     long count = 0;
     if (producer(file, buffer.data(), kStreamRequestBytes, &count) != 0) return false;
-    if (count <= 0) return true;
-    bytes.append(buffer.data(), static_cast<std::size_t>(std::min(count, kStreamRequestBytes)));
+    if (count <= 0) break;
+    const std::size_t size = static_cast<std::size_t>(std::min(count, kStreamRequestBytes));
+    decoder.Feed(std::string_view(buffer.data(), size), decoded);
+    AppendSplit(decoded, lines);
+    decoded.clear();
   }
+  decoder.Finish(decoded);
+  AppendSplit(decoded, lines);
+  return true;
 }
 
 }  // namespace
@@ -165,7 +169,7 @@ void TextBuffer::ApplyEdit(long start, const std::u16string& removed, const std:
 void TextBuffer::ReplaceSelection(const std::string& ansi, bool canUndo) {
   long start, end;
   GetSel(start, end);
-  TextEdit edit{start, Extract(start, end), DecodeWithBreaks(ansi)};
+  TextEdit edit{start, Extract(start, end), DecodeLines(ansi)};
   ApplyEdit(start, edit.removed, edit.inserted);
   // A step that cannot be undone leaves the older steps pointing at text that has moved.
   if (canUndo) {
@@ -213,28 +217,29 @@ bool TextBuffer::Redo() {
 
 void TextBuffer::SetUndoLimit(int actions) { history_.SetLimit(actions); }
 
-void TextBuffer::SetWholeText(const std::string& ansi) {
-  lines_ = SplitAtBreaks(DecodeWithBreaks(ansi));
+void TextBuffer::SetWholeText(std::vector<std::u16string> lines) {
+  lines_ = std::move(lines);
   offsets_ = LineOffsets();
   offsets_.Splice(0, 0, WeightsOf(lines_));
   anchor_ = caret_ = 0;
-  modified_ = false;
   history_.Clear();
 }
 
 void TextBuffer::LoadFromFile(const std::string& path, const EditStreamCallback& producer) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (!file) return;
-  std::string bytes;
-  bool complete = ReadStream(file, producer ? producer : EditStreamCallback(ReadFromFile), bytes);
+  std::vector<std::u16string> lines;
+  bool complete = ReadLines(file, producer ? producer : EditStreamCallback(ReadFromFile), lines);
   std::fclose(file);
-  if (complete) SetWholeText(bytes);
+  if (!complete) return;
+  SetWholeText(std::move(lines));
+  modified_ = false;
 }
 
 int TextBuffer::StreamInText(const EditStreamCallback& producer) {
-  std::string bytes;
-  if (!ReadStream(nullptr, producer, bytes)) return 0;
-  SetWholeText(bytes);
+  std::vector<std::u16string> lines;
+  if (!ReadLines(nullptr, producer, lines)) return 0;
+  SetWholeText(std::move(lines));
   return 1;
 }
 

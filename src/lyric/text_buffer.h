@@ -52,7 +52,8 @@ class TextBuffer : public LyricBuffer {
   // Replaces [start, end) by text with line breaks as '\n'; no history, no flags.
   void Replace(long start, long end, const std::u16string& text);
   void ApplyEdit(long start, const std::u16string& removed, const std::u16string& inserted);
-  void SetWholeText(const std::string& ansi);
+  // Replaces the whole text; no history, the modified flag as it was.
+  void SetWholeText(std::vector<std::u16string> lines);
 
   std::vector<std::u16string> lines_;
   LineOffsets offsets_;

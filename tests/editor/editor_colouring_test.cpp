@@ -5,6 +5,8 @@
 
 #include "editor/editor_font.h"
 #include "editor_fixture.h"
+#include "lyric/sorting.h"
+#include "platform/file/atomic_file.h"
 
 namespace zv_test {
 namespace {
@@ -104,6 +106,21 @@ TEST_F(EditorTest, ColourAfterEditsEqualsAFullPass) {
         editor.ReplaceSelection(pieces[random() % std::size(pieces)], random() % 4 != 0);
     }
     ASSERT_EQ(AllShownColours(editor), FullPassColours(editor)) << round;
+  }
+}
+
+// A load, a sort and any other replacement of the whole text are coloured at once, also when the
+// new text equals the old one (a sort of a sorted text).
+TEST_F(EditorTest, AWholeNewTextIsColouredAtOnce) {
+  const std::string path = Path("a.lrc").string();
+  ASSERT_TRUE(zv::WriteFileAtomically(path, "[00:02.00]b\r\n[00:01.00]a if\r\n"));
+  editor.LoadFromFile(path);
+  EXPECT_EQ(AllShownColours(editor), FullPassColours(editor));
+  zv::RecordList records;
+  for (int mode : {zv::kSortExpanded, zv::kSortExpanded, zv::kSortCompressed}) {
+    zv::SortLyric(editor, mode, records);
+    EXPECT_EQ(ShownColours(editor, 0), "bbbbbbbbbbkkbb") << mode;
+    EXPECT_EQ(AllShownColours(editor), FullPassColours(editor)) << mode;
   }
 }
 

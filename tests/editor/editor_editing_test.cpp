@@ -1,6 +1,7 @@
 #include <QTextBlock>
 
 #include "editor_fixture.h"
+#include "platform/file/atomic_file.h"
 
 namespace zv_test {
 namespace {
@@ -17,6 +18,41 @@ TEST_F(EditorTest, KeepsNulLoneCrAndUndecodableBytesAsCharactersOfTheirLine) {
   EXPECT_EQ(editor.GetSelText(), std::string("\0b\rc", 4));
   editor.SetSel(0, -1);
   EXPECT_EQ(editor.GetSelText(), line + "\r\nnext");
+}
+
+// The document keeps "\r", U+2028, U+2029, U+FDD0 and U+FDD1 as lone low surrogates; characters
+// beyond U+FFFF whose low half is one of those very units must come back whole, beside each
+// stand-in, whichever way the text goes in and out.
+TEST_F(EditorTest, StandInsBesideSupplementaryCharactersComeBackByteForByte) {
+  // "\r", U+2028, U+2029, U+FDD0, U+FDD1.
+  const std::string standIns[] = {"\r", "\x81\x36\xA6\x35", "\x81\x36\xA6\x36", "\x84\x30\xFA\x32",
+                                  "\x84\x30\xFA\x33"};
+  // U+2000D (D840 DC0D), U+1F428 (.. DC28), U+1F429 (.. DC29), U+1F450 (.. DC50), the crown U+1F451 (.. DC51).
+  const std::string pairs[] = {"\x95\x32\x83\x39", "\x94\x39\xCD\x34", "\x94\x39\xCD\x35", "\x94\x39\xD1\x34",
+                               "\x94\x39\xD1\x35"};
+  std::string line = "[00:01.00]";
+  for (const std::string& standIn : standIns) {
+    for (const std::string& pair : pairs) line += standIn + pair + pair + standIn;
+  }
+  const std::string text = line + "\r\n" + pairs[4] + "\r\n";
+  const std::string path = Path("pairs.lrc").string();
+  ASSERT_TRUE(zv::WriteFileAtomically(path, text));
+
+  editor.LoadFromFile(path);
+  EXPECT_EQ(editor.GetLine(0), line);
+  EXPECT_EQ(editor.document()->findBlockByNumber(1).text(), QString::fromUcs4(U"\U0001F451"));
+  EXPECT_EQ(editor.LineLength(0), 10 + 5 * 5 * 6);  // a stand-in is one unit, a pair two
+  ASSERT_TRUE(editor.SaveToFile(path));
+  std::string saved;
+  ASSERT_TRUE(zv::ReadWholeFile(path, saved));
+  EXPECT_TRUE(saved == text);
+
+  editor.SetSel(0, -1);
+  EXPECT_EQ(editor.GetSelText(), text);
+  editor.SetSel(editor.GetTextLength(), -1);
+  editor.ReplaceSelection(text, true);
+  editor.SetSel(0, -1);
+  EXPECT_EQ(editor.GetSelText(), text + text);
 }
 
 TEST_F(EditorTest, ReplaceSelectionPutsTheCaretAfterTheTextAndMarksItModified) {

@@ -76,15 +76,18 @@ TEST_F(EditorTest, LoadsThroughAProducerAndSavesThroughAConsumer) {
   EXPECT_FALSE(editor.GetModify());
 }
 
-TEST_F(EditorTest, StreamInTextReplacesEverythingAndClearsTheFlag) {
-  SetText("old");
-  editor.SetSel(0, 0);
-  editor.ReplaceSelection("x", true);
-  EXPECT_EQ(editor.StreamInText(ProducerOf(std::string(10000, 'y') + "\nz", 100)), 1);
-  EXPECT_EQ(editor.GetLineCount(), 2);
-  EXPECT_EQ(editor.GetLine(1), "z");
-  EXPECT_FALSE(editor.GetModify());
-  EXPECT_FALSE(editor.CanUndo());
+TEST_F(EditorTest, StreamInTextReplacesEverythingButKeepsTheFlag) {
+  for (bool modified : {true, false}) {
+    SetText("old");
+    editor.SetSel(0, 0);
+    editor.ReplaceSelection("x", true);
+    editor.SetModify(modified);
+    EXPECT_EQ(editor.StreamInText(ProducerOf(std::string(10000, 'y') + "\nz", 100)), 1);
+    EXPECT_EQ(editor.GetLineCount(), 2);
+    EXPECT_EQ(editor.GetLine(1), "z");
+    EXPECT_EQ(editor.GetModify(), modified);
+    EXPECT_FALSE(editor.CanUndo());
+  }
 }
 
 TEST_F(EditorTest, FailingSaveKeepsTheOldFileAndTheFlag) {

@@ -224,15 +224,19 @@ TEST_P(LyricBufferConformance, StreamingIsDecodedWholeWhateverTheChunks) {
   EXPECT_EQ(buffer_->GetLine(0), "ab");
 }
 
-TEST_P(LyricBufferConformance, StreamingReplacesTextClearsModifiedAndHistory) {
-  Load("old");
-  buffer_->SetSel(0, 0);
-  buffer_->ReplaceSelection("x", true);
-  ASSERT_TRUE(buffer_->GetModify());
-  Load("new\r\ntext");
-  EXPECT_EQ(Text(), "new\r\ntext");
-  EXPECT_FALSE(buffer_->GetModify());
-  EXPECT_FALSE(buffer_->CanUndo());
+// Replacing the whole text (as a sort does) is neither an edit nor a save: a changed text stays
+// changed and an unchanged one unchanged.
+TEST_P(LyricBufferConformance, StreamingReplacesTextAndHistoryButKeepsTheModifiedFlag) {
+  for (bool modified : {true, false}) {
+    Load("old");
+    buffer_->SetSel(0, 0);
+    buffer_->ReplaceSelection("x", true);
+    buffer_->SetModify(modified);
+    Load("new\r\ntext");
+    EXPECT_EQ(Text(), "new\r\ntext");
+    EXPECT_EQ(buffer_->GetModify(), modified);
+    EXPECT_FALSE(buffer_->CanUndo());
+  }
 }
 
 TEST_P(LyricBufferConformance, AProducerErrorLeavesTheTextAsItWas) {

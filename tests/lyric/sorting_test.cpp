@@ -47,13 +47,17 @@ TEST_F(SortingTest, SortLyricCompressedAndExpanded) {
       {2, "[00:05.00]b\r\n[00:01.00]a\r\n\r\n", "[00:01.00]a\r\n[00:05.00]b\r\n\r\n"},
   };
   for (const auto& c : cases) {
-    Load(c.before);
-    buffer_.SetModify(true);
-    zv::SortLyric(buffer_, c.mode, records_);
-    EXPECT_EQ(Text(), c.after) << c.before;
-    EXPECT_FALSE(buffer_.GetModify());
-    zv::SortLyric(buffer_, c.mode, records_);
-    EXPECT_EQ(Text(), c.after) << "sorted twice: " << c.before;
+    // A sort keeps the modified flag: it never makes an unchanged text changed, nor a changed
+    // one unchanged.
+    for (bool modified : {true, false}) {
+      Load(c.before);
+      buffer_.SetModify(modified);
+      zv::SortLyric(buffer_, c.mode, records_);
+      EXPECT_EQ(Text(), c.after) << c.before;
+      EXPECT_EQ(buffer_.GetModify(), modified);
+      zv::SortLyric(buffer_, c.mode, records_);
+      EXPECT_EQ(Text(), c.after) << "sorted twice: " << c.before;
+    }
   }
 }
 
@@ -81,7 +85,7 @@ TEST_F(SortingTest, SplitLinesMakesOneRecordPerTag) {
     EXPECT_EQ(records_[i].line, expected[i].line) << i;
     EXPECT_EQ(records_[i].tag, expected[i].tag) << i;
     EXPECT_EQ(records_[i].time, expected[i].time) << i;
-    EXPECT_EQ(records_[i].text, expected[i].text) << i;
+    EXPECT_EQ(records_[i].Text(), expected[i].Text()) << i;
   }
 }
 
@@ -92,12 +96,39 @@ TEST_F(SortingTest, LinesLongerThanARequestAreSortedWhole) {
   EXPECT_EQ(Text(), "[00:01.00]" + std::string(2100, 'y') + "\r\n[00:05.00]z\r\n[00:09.00]" + longText + "\r\n");
 }
 
+// A long line with many tags is held once by all its records, however many there are, and comes
+// back whole on each line of the expanded sort.
+TEST_F(SortingTest, RecordsOfOneLineShareItsText) {
+  std::string tags;
+  std::string expanded;
+  const std::string text = " " + std::string(3 * zv::kStreamRequestBytes + 7, 'w') + " ";
+  for (int i = 299; i >= 0; --i) {
+    char tag[16];
+    std::snprintf(tag, sizeof tag, "[00:%02d.%02d]", i / 100, i % 100);
+    tags.insert(0, tag);
+    expanded.insert(0, tag + text + "\r\n");
+  }
+  Load(tags + text);
+  zv::SplitLines(buffer_, records_);
+  ASSERT_EQ(records_.size(), 300u);
+  for (const TimedLineRecord& record : records_) EXPECT_EQ(record.text, records_[0].text);
+  EXPECT_EQ(records_[0].text.use_count(), 300);
+  zv::DropEmptyRecords(records_);
+  EXPECT_EQ(records_[0].Text(), text.substr(1, text.size() - 2));
+  EXPECT_EQ(records_[0].text.use_count(), 300);
+
+  zv::SortLyric(buffer_, zv::kSortExpanded, records_);
+  EXPECT_EQ(Text(), expanded);
+  zv::SortLyric(buffer_, zv::kSortCompressed, records_);
+  EXPECT_EQ(Text(), tags + text + "\r\n");
+}
+
 TEST(DropEmptyRecords, TrimsTextsAndDropsTheEmptyOnes) {
   RecordList list = {{0, "", NoTime, "  "}, {1, "[00:01.00]", 100, " a\t"}, {2, "", NoTime, ""}, {3, "", NoTime, "b"}};
   zv::DropEmptyRecords(list);
   ASSERT_EQ(list.size(), 2u);
-  EXPECT_EQ(list[0].text, "a");
-  EXPECT_EQ(list[1].text, "b");
+  EXPECT_EQ(list[0].Text(), "a");
+  EXPECT_EQ(list[1].Text(), "b");
 }
 
 // The plain record order (timed records by time, any pair with an untagged one by line) has
@@ -134,7 +165,7 @@ TEST(SortRecords, AgreesWithThePlainOrderWhereverItHasNoCycle) {
     std::vector<std::size_t> position(n);
     std::set<std::size_t> seen;
     for (std::size_t p = 0; p < n; ++p) {
-      std::size_t id = std::stoul(sorted[p].text);
+      std::size_t id = std::stoul(sorted[p].Text());
       position[id] = p;
       seen.insert(id);
     }
@@ -149,7 +180,7 @@ TEST(SortRecords, AgreesWithThePlainOrderWhereverItHasNoCycle) {
 
     RecordList again = list;
     zv::SortRecords(again);
-    for (std::size_t p = 0; p < n; ++p) ASSERT_EQ(again[p].text, sorted[p].text) << "deterministic";
+    for (std::size_t p = 0; p < n; ++p) ASSERT_EQ(again[p].Text(), sorted[p].Text()) << "deterministic";
   }
 }
 

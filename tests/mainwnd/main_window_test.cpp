@@ -345,6 +345,27 @@ TEST_F(MainWindowTest, TypingInAHeaderFieldIsAChangeFillingItFromAFileIsNot) {
   EXPECT_EQ(test::ReadFile(folder_.Path("saved.lrc")), "[ti:x]\r\n[ar:Singerx]\r\n[al:x]\r\n[by:x]\r\n[00:01.00]a\r\n");
 }
 
+// A sort neither forgets typed changes nor makes a freshly loaded text count as changed.
+TEST_F(MainWindowTest, SortingKeepsWhetherTheCloseOffersToSave) {
+  auto typed = OpenWindow();
+  QTest::keyClicks(typed->Editor(), "[00:02.00]b");
+  QTest::keyClick(typed->Editor(), Qt::Key_Return);
+  QTest::keyClicks(typed->Editor(), "[00:01.00]a");
+  typed->OnCommand(ID_SORT);
+  EXPECT_EQ(typed->Editor()->GetLine(0), "[00:01.00]a");
+  prompter_.pathAnswers.push_back(std::nullopt);
+  EXPECT_TRUE(typed->close());
+  ASSERT_EQ(prompter_.dialogs.size(), 1u);
+  EXPECT_TRUE(prompter_.dialogs[0].save);
+
+  auto loaded = OpenWindow();
+  ASSERT_TRUE(loaded->Document().LoadLyric(folder_.Write("s.lrc", "[00:02.00]b\r\n[00:01.00]a\r\n")));
+  loaded->OnCommand(ID_SORT);
+  EXPECT_EQ(loaded->Editor()->GetLine(0), "[00:01.00]a");
+  EXPECT_TRUE(loaded->close());
+  EXPECT_EQ(prompter_.dialogs.size(), 1u);
+}
+
 }  // namespace
 }  // namespace zv
 

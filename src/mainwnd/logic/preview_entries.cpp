@@ -12,7 +12,7 @@ std::vector<PreviewEntry> PreviewEntries(const LyricBuffer& text) {
   std::vector<PreviewEntry> entries;
   entries.reserve(records.size());
   for (TimedLineRecord& record : records)
-    entries.push_back({!record.tag.empty(), record.time, std::move(record.text)});
+    entries.push_back({!record.tag.empty(), record.time, record.Text()});
   return entries;
 }
 

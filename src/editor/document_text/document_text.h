@@ -6,17 +6,20 @@
 // A few characters cannot stay inside a block as they are: QTextCursor turns "\r", U+2029,
 // U+FDD0 and U+FDD1 into block breaks and U+2028 breaks the line on screen. The document keeps
 // them as lone low surrogates U+DC0D, U+DC29, U+DC50, U+DC51 and U+DC28, which the code page
-// never produces (its byte escapes are U+DC80-U+DCFF), and they map back on the way out. NUL,
-// every other lone surrogate and the rest of the BMP stay as they are.
-#include <QString>
-
+// never produces (its byte escapes are U+DC80-U+DCFF), and they map back on the way out. Only a
+// lone low surrogate is such a stand-in: the low half of a pair (U+1F451 is D83D DC51) stays
+// part of its character. NUL, every other lone surrogate and the rest of the BMP stay as they
+// are.
 #include <string>
+#include <string_view>
 
 namespace zv {
 
 // "\r\n" and "\n" become line breaks; a lone "\r" stays a character of its line.
-QString AnsiToDocumentText(const std::string& ansi);
+std::u16string AnsiToDocumentText(std::string_view ansi);
+// Appends decoded text (LineDecoder: line breaks as u'\n') as document text.
+void AppendAsDocumentText(std::u16string_view decoded, std::u16string& out);
 // Line breaks become "\r\n".
-std::string DocumentTextToAnsi(QStringView text);
+std::string DocumentTextToAnsi(std::u16string_view text);
 
 }  // namespace zv

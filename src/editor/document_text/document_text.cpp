@@ -1,0 +1,66 @@
+#include "editor/document_text/document_text.h"
+
+#include "lyric/line_decoder.h"
+#include "platform/codepage/codepage.h"
+
+namespace zv {
+namespace {
+
+constexpr char16_t kBlockSeparator = 0x2029;
+
+struct StandIn {
+  char16_t character;
+  char16_t stored;
+};
+constexpr StandIn kStandIns[] = {
+    {u'\r', 0xDC0D}, {0x2028, 0xDC28}, {0x2029, 0xDC29}, {0xFDD0, 0xDC50}, {0xFDD1, 0xDC51},
+};
+
+bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+char16_t Stored(char16_t c) {
+  for (const StandIn& s : kStandIns) {
+    if (s.character == c) return s.stored;
+  }
+  return c;
+}
+
+char16_t Restored(char16_t c) {
+  for (const StandIn& s : kStandIns) {
+    if (s.stored == c) return s.character;
+  }
+  return c;
+}
+
+}  // namespace
+
+std::u16string AnsiToDocumentText(std::string_view ansi) {
+  std::u16string stored;
+  AppendAsDocumentText(DecodeLines(ansi), stored);
+  return stored;
+}
+
+void AppendAsDocumentText(std::u16string_view decoded, std::u16string& out) {
+  out.reserve(out.size() + decoded.size());
+  for (char16_t c : decoded) out += c == u'\n' ? kBlockSeparator : Stored(c);
+}
+
+std::string DocumentTextToAnsi(std::u16string_view text) {
+  std::u16string plain;
+  plain.reserve(text.size() + text.size() / 16);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    if (IsHighSurrogate(c) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
+      plain += c;
+      plain += text[++i];
+    } else if (c == kBlockSeparator) {
+      plain += u"\r\n";
+    } else {
+      plain += Restored(c);
+    }
+  }
+  return Utf16ToAnsi(plain);
+}
+
+}  // namespace zv
