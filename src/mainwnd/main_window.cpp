@@ -46,7 +46,9 @@ CMainWnd::CMainWnd(HostSession& session, Prompter* prompter, AudioOutput audio)
       configPath_(ConfigPath()),
       settings_(configPath_),
       player_(audio),
-      document_(&wrapper_, this, prompter ? prompter : ownPrompter_.get(), &settings_) {
+      document_(&wrapper_, this, prompter ? prompter : ownPrompter_.get(), &settings_),
+      upload_(prompter ? *prompter : *ownPrompter_, configPath_,
+              [this](bool success) { PostMessage(this, WM_UPLOAD_RESULT, success ? 1 : 0, 0); }) {
   CreateControls();
   SetUp();
 }

@@ -14,6 +14,7 @@
 #include "mainwnd/host_session.h"
 #include "mainwnd/logic/commands.h"
 #include "mainwnd/player/player_wrapper.h"
+#include "mainwnd/upload/upload_command.h"
 #include "platform/messages/messages.h"
 #include "platform/player/ocx_player.h"
 
@@ -82,6 +83,8 @@ class CMainWnd : public QWidget, public MessageTarget, public HeaderFields {
   void OnEditorCommand(int code);
   void ShowContextMenu(const QPoint& position);
   void Upload();
+  void OnUploadResult(bool success);
+  void ShowUploadRunning(bool running);
   QLineEdit* FieldEdit(int code) const;
 
   HostSession& session_;
@@ -102,6 +105,7 @@ class CMainWnd : public QWidget, public MessageTarget, public HeaderFields {
   bool canPaste_ = false;
   bool initialised_ = false;
   int previewTimer_ = 0;
+  UploadCommand upload_;  // the last member: an upload in flight is given up first
 };
 
 }  // namespace zv

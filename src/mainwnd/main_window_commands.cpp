@@ -150,6 +150,7 @@ CommandState CMainWnd::CurrentCommandState() const {
   CommandState state;
   state.hostMode = session_.hostMode != 0;
   state.modified = editor_->GetModify();
+  state.uploadRunning = upload_.Running();
   state.hasText = editor_->GetTextLength() > 0;
   state.previewCommandEnabled = previewCommandEnabled_;
   const TransportFlags& flags = transport_->Flags();
@@ -200,10 +201,6 @@ void CMainWnd::ShowContextMenu(const QPoint&) {
   QMenu menu(this);
   FillContextMenu(menu);
   if (const int id = TrackMenu(menu, QCursor::pos())) OnCommand(id);
-}
-
-void CMainWnd::Upload() {
-  document_.QuerySaveBeforeUpload();
 }
 
 }  // namespace zv
