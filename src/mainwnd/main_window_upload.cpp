@@ -2,6 +2,8 @@
 // worker's result arrives as WM_UPLOAD_RESULT.
 #include <QLabel>
 
+#include <algorithm>
+
 #include "editor/syntax_rich_edit_ctrl.h"
 #include "mainwnd/logic/control_ids.h"
 #include "mainwnd/main_window.h"
@@ -19,7 +21,10 @@ void CMainWnd::OnUploadResult(bool success) {
 }
 
 void CMainWnd::ShowUploadRunning(bool running) {
-  static_cast<QLabel*>(Control(IDC_SECOND_LABEL))->setText(running ? QString::fromUtf8(kUploadRunningText) : QString());
+  auto* status = static_cast<QLabel*>(Control(IDC_SECOND_LABEL));
+  status->setText(running ? QString::fromUtf8(kUploadRunningText) : QString());
+  // The row's label is narrower than the text: it grows to show the text whole.
+  if (running) status->resize(std::max(status->width(), status->sizeHint().width()), status->height());
   UpdateCommandUi();
 }
 
