@@ -145,6 +145,9 @@ int CHttpClient::Request(const std::string& url, int method, int timeoutMs, std:
   curl_easy_setopt(e, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_0));
   curl_easy_setopt(e, CURLOPT_USERAGENT, kUserAgent);
   curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+  // A request given up while a host name is still being looked up ends at once; the look-up
+  // finishes on its own.
+  curl_easy_setopt(e, CURLOPT_QUICK_EXIT, 1L);
   // The body is read to the end of the connection, however long the server said it would be.
   curl_easy_setopt(e, CURLOPT_IGNORE_CONTENT_LENGTH, 1L);
   if (timeoutMs >= 0) curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutMs > 0 ? timeoutMs : 1));

@@ -153,6 +153,18 @@ TEST(HttpClientTest, ARequestWithoutTimeOutEndsWhenCancelled) {
   EXPECT_EQ(server.Requests().size(), 1u);
 }
 
+TEST(HttpClientTest, AnHttpsUrlIsSpokenOverTls) {
+  RawHttpServer server(RawReply{RawReply::Action::Reset, ""});
+  CHttpClient client;
+  HttpResponse response;
+  const std::string url = "https://127.0.0.1:" + std::to_string(server.Port()) + "/music.qx";
+  EXPECT_EQ(client.Request(url, kHttpPost, kShortTimeoutMs, "x", response), 0);
+  server.WaitForRequests(1);
+  const std::string hello = server.Requests().at(0);
+  ASSERT_GE(hello.size(), 2u);
+  EXPECT_EQ(hello.substr(0, 2), "\x16\x03");  // a TLS handshake record, not a plain request
+}
+
 TEST(HttpClientTest, UrlsThatNameNoServerFailWithoutConnecting) {
   for (const char* url : {"", "http:///music.qx", "http://127.0.0.1:0/x", "http://127.0.0.1:70000/x"}) {
     CHttpClient client;

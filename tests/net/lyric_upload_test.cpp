@@ -52,6 +52,7 @@ TEST(LyricUploadTest, FailsAfterBothAttempts) {
   RawHttpServer server(RawReply{RawReply::Action::Silent, ""});
   AwaitedUpload upload(server.Url(), "2%09S:|M:|A:|LRC:", {2, 200, std::chrono::milliseconds(10)});
   EXPECT_FALSE(upload.Outcome());
+  server.WaitForRequests(2);
   EXPECT_EQ(server.Requests().size(), 2u);
 }
 

@@ -94,6 +94,7 @@ TEST(PostDataTest, AServerThatNeverAnswersFailsAfterEveryAttemptTimedOut) {
   char out[16];
   int size = sizeof out;
   EXPECT_EQ(PostData(server.Url(), "d", out, size, nullptr, {2, 200, std::chrono::milliseconds(10)}), -1);
+  server.WaitForRequests(2);
   EXPECT_EQ(server.Requests().size(), 2u);
 }
 
