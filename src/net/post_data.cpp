@@ -24,6 +24,7 @@ bool Rest(std::chrono::milliseconds pause, CancelToken* cancel) {
 
 int PostData(const std::string& url, std::string_view data, char* out, int& outSize, const char* contentType,
              const PostPolicy& policy, CancelToken* cancel) {
+  if (outSize < 1) return -1;  // no room even for the terminating zero
   CHttpClient client;
   out[0] = '\0';
   client.SetProxy(kProxyDirect, "", "", "", kDirectProxyPort);

@@ -89,6 +89,15 @@ TEST(PostDataTest, TheReplyIsCutToTheBufferAndEndsWithAZero) {
   }
 }
 
+TEST(PostDataTest, ABufferWithoutRoomForTheZeroSendsNothing) {
+  LibraryServer server({200}, "reply");
+  char out[1] = {'x'};
+  int size = 0;
+  EXPECT_EQ(PostData(server.Url(), "d", out, size, nullptr, kQuickPolicy), -1);
+  EXPECT_EQ(out[0], 'x');
+  EXPECT_EQ(server.Requests(), 0u);
+}
+
 TEST(PostDataTest, AServerThatNeverAnswersFailsAfterEveryAttemptTimedOut) {
   test::RawHttpServer server(test::RawReply{test::RawReply::Action::Silent, ""});
   char out[16];
