@@ -89,6 +89,14 @@ TEST_F(LyricInboxTest, KeepsEveryLyricReceivedAndNothingMalformedOrTooLarge) {
   EXPECT_EQ(test::ReadFile(inbox_.Folder().Path("a - t (2).lrc")), "two");
 }
 
+TEST(LyricInboxStopTest, AStopBeforeServingKeepsItFromServing) {
+  test::TempFolder folder;
+  LyricInbox inbox(folder.Root().string());
+  ASSERT_GT(inbox.Bind("127.0.0.1", 0), 0);
+  inbox.Stop();
+  EXPECT_TRUE(inbox.Serve());
+}
+
 TEST(StoreLyricTest, AFolderThatCannotBeWrittenStoresNothing) {
   EXPECT_EQ(StoreLyric("/nonexistent-folder", {"a", "t", "", "x"}), std::nullopt);
 }

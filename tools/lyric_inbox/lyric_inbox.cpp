@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 namespace zv {
 namespace {
@@ -60,9 +62,28 @@ int LyricInbox::Bind(const std::string& address, int port) {
   return server_.bind_to_port(address, port) ? port : -1;
 }
 
-bool LyricInbox::Serve() { return server_.listen_after_bind(); }
+bool LyricInbox::Serve() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (stopRequested_) return true;
+    serving_ = true;
+  }
+  const bool served = server_.listen_after_bind();
+  serving_ = false;
+  return served;
+}
 
-void LyricInbox::Stop() { server_.stop(); }
+void LyricInbox::Stop() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stopRequested_ = true;
+  }
+  // The server ignores a stop that comes before its loop runs: ask until the loop has ended.
+  while (serving_) {
+    server_.stop();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
 
 void LyricInbox::Receive(const httplib::Request& request, httplib::Response& response) {
   const std::optional<ReceivedLyric> lyric = ParseUploadBody(request.body);

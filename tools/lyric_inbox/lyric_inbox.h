@@ -5,7 +5,9 @@
 // limit is refused with 413.
 #include <httplib.h>
 
+#include <atomic>
 #include <cstddef>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -26,9 +28,9 @@ class LyricInbox {
 
   // Binds to the address and port (0: any free port); the port bound, or −1.
   int Bind(const std::string& address, int port);
-  // Answers requests until Stop(); false when it could not serve.
+  // Answers requests until Stop(); false when it could not serve. Returns at once after Stop().
   bool Serve();
-  // Ends Serve(); callable from any thread.
+  // Ends Serve(), or keeps it from starting; callable from any thread, before or while it runs.
   void Stop();
 
  private:
@@ -36,6 +38,9 @@ class LyricInbox {
 
   std::string folder_;
   httplib::Server server_;
+  std::mutex mutex_;
+  bool stopRequested_ = false;
+  std::atomic<bool> serving_{false};
 };
 
 }  // namespace zv
