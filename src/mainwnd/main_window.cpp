@@ -49,7 +49,9 @@ CMainWnd::CMainWnd(HostSession& session, Prompter* prompter, AudioOutput audio)
       configPath_(ConfigPath()),
       settings_(configPath_),
       player_(audio),
-      document_(&wrapper_, this, prompter_, &settings_) {
+      document_(&wrapper_, this, prompter_, &settings_),
+      upload_(*prompter_, configPath_,
+              [this](bool success) { PostMessage(this, WM_UPLOAD_RESULT, success ? 1 : 0, 0); }) {
   CreateControls();
   SetUp();
 }

@@ -15,6 +15,7 @@
 #include "mainwnd/host_session.h"
 #include "mainwnd/logic/commands.h"
 #include "mainwnd/player/player_wrapper.h"
+#include "mainwnd/upload/upload_command.h"
 #include "platform/messages/messages.h"
 #include "platform/player/ocx_player.h"
 
@@ -103,6 +104,8 @@ class CMainWnd : public QWidget, public MessageTarget, public HeaderFields {
   void AddRecentLyricsMenu(QMenu& menu, bool enabled) const;
   void Upload();
   void OnHostImport();
+  void OnUploadResult(bool success);
+  void ShowUploadRunning(bool running);
   QLineEdit* FieldEdit(int code) const;
 
   HostSession& session_;
@@ -126,6 +129,7 @@ class CMainWnd : public QWidget, public MessageTarget, public HeaderFields {
   int previewTimer_ = 0;
   std::vector<std::string> recentLyrics_;
   std::string lyricInView_;
+  UploadCommand upload_;  // the last member: an upload in flight is given up first
 };
 
 }  // namespace zv

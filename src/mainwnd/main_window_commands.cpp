@@ -157,6 +157,7 @@ CommandState CMainWnd::CurrentCommandState() const {
   CommandState state;
   state.hostMode = session_.hostMode != 0;
   state.modified = editor_->GetModify();
+  state.uploadRunning = upload_.Running();
   state.hasText = editor_->GetTextLength() > 0;
   state.previewCommandEnabled = previewCommandEnabled_;
   const TransportFlags& flags = transport_->Flags();
@@ -209,10 +210,6 @@ void CMainWnd::ShowContextMenu(const QPoint&) {
   QMenu menu(this);
   FillContextMenu(menu);
   if (const int id = TrackMenu(menu, QCursor::pos())) OnCommand(id);
-}
-
-void CMainWnd::Upload() {
-  document_.QuerySaveBeforeUpload();
 }
 
 }  // namespace zv

@@ -70,7 +70,10 @@ void CMainWnd::ShowFileInView() {
 }
 
 void CMainWnd::ShowCaretLine() {
-  const QString text = QString::fromStdString(CaretLineText(editor_->LineFromChar(), editor_->GetLineCount()));
+  // While an upload runs, the row says so instead.
+  const QString text = upload_.Running()
+                           ? QString::fromUtf8(kUploadRunningText)
+                           : QString::fromStdString(CaretLineText(editor_->LineFromChar(), editor_->GetLineCount()));
   static_cast<QLabel*>(Control(IDC_SECOND_LABEL))->setText(text);
 }
 

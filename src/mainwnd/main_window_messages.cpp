@@ -1,5 +1,5 @@
 // The private messages that reach the main window: from the player wrapper, the editor, the
-// sliders and the lyric document.
+// sliders, the lyric document and the upload worker.
 #include "editor/syntax_rich_edit_ctrl.h"
 #include "mainwnd/main_window.h"
 #include "mainwnd/preview_pane.h"
@@ -32,6 +32,9 @@ LRESULT CMainWnd::OnMessage(unsigned message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_EDITOR_COMMAND:
       OnEditorCommand(static_cast<int>(lParam));
+      return 0;
+    case WM_UPLOAD_RESULT:
+      OnUploadResult(wParam != 0);
       return 0;
     case WM_SLIDER_MOVED:
       transport_->OnSliderMoved(reinterpret_cast<const void*>(lParam), wParam != 0);

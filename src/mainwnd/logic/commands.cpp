@@ -98,7 +98,7 @@ bool IsKeyCommandAllowed(int id, bool hostMode) {
   return !(hostMode && (id == ID_OPEN_LYRIC || id == ID_SAVE));
 }
 
-bool IsUploadEnabled(const CommandState& s) { return !s.hostMode && s.hasText; }
+bool IsUploadEnabled(const CommandState& s) { return !s.hostMode && s.hasText && !s.uploadRunning; }
 
 const std::vector<MenuItem>& EditorContextMenu() {
   static const std::vector<MenuItem> menu = {

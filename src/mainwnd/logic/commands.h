@@ -70,6 +70,7 @@ struct CommandState {
   bool play = false, pause = false, stop = false, fastReverse = false, fastForward = false;
   bool hasSelection = false;        // cut and copy
   bool canPaste = false, canUndo = false, canRedo = false;
+  bool uploadRunning = false;       // an upload has not reported back yet
 };
 
 bool IsCommandEnabled(int id, const CommandState& state);
@@ -77,7 +78,7 @@ bool IsCommandEnabled(int id, const CommandState& state);
 // their toolbar buttons they do nothing in host mode, where the lyric belongs to the host player.
 bool IsKeyCommandAllowed(int id, bool hostMode);
 
-// The upload button follows the same kind of rule.
+// The upload button follows the same kind of rule, and stays off while an upload runs.
 bool IsUploadEnabled(const CommandState& state);
 
 // One item of the editor's context menu: a command, a separator (id 0), or the "调整时间"

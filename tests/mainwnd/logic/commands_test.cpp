@@ -54,6 +54,9 @@ TEST(Commands, HostModeSwitchesFileCommandsAndReturn) {
     EXPECT_TRUE(IsKeyCommandAllowed(id, false)) << id;
   }
   EXPECT_TRUE(IsKeyCommandAllowed(ID_ADD_TAG, true));
+  own.uploadRunning = true;
+  EXPECT_FALSE(IsUploadEnabled(own));
+  own.uploadRunning = false;
   own.hasText = false;
   EXPECT_FALSE(IsUploadEnabled(own));
 }
