@@ -1,0 +1,57 @@
+#include "document/lyric_file_encoding.h"
+
+#include <cerrno>
+
+#include "document/encoding/encoding_detection.h"
+#include "document/encoding/transcoding.h"
+#include "document/lyric_document.h"
+#include "lyric/header.h"
+#include "lyric/lyric_buffer.h"
+#include "platform/file/atomic_file.h"
+
+namespace zv {
+
+DecodedLyric ReadDecodedLyric(std::FILE* stream, std::size_t byteLimit, std::optional<FileEncoding> named) {
+  DecodedLyric lyric;
+  std::string bytes;
+  char buffer[1 << 16];
+  for (;;) {
+    std::size_t count = std::fread(buffer, 1, sizeof buffer, stream);
+    if (count > byteLimit - bytes.size()) {
+      lyric.status = {LyricReadProblem::TooLarge, 0, byteLimit};
+      return lyric;
+    }
+    if (count < sizeof buffer && std::ferror(stream)) {
+      lyric.status = {LyricReadProblem::ReadError, errno, 0};
+      return lyric;
+    }
+    bytes.append(buffer, count);
+    if (count < sizeof buffer) break;
+  }
+  lyric.encoding = EncodingToRead(bytes, named);
+  lyric.text = FileBytesToAnsi(bytes, lyric.encoding);
+  return lyric;
+}
+
+std::string EditorTextForSave(const LyricBuffer& editor) {
+  std::string text;
+  const int lines = editor.GetLineCount();
+  for (int line = 0; line < lines; ++line) {
+    if (line > 0) text += "\r\n";
+    text += editor.GetLine(line);
+  }
+  return text;
+}
+
+void LyricDocument::TakeFileEncoding(FileEncoding encoding) {
+  fileEncoding_ = saveEncoding_ = textEncoding_ = encoding;
+}
+
+bool LyricDocument::WriteInFileEncoding(const std::string& path, const std::string& headerBlock) {
+  if (!WriteFileAtomically(path, AnsiToFileBytes(headerBlock + EditorTextForSave(*editor_), saveEncoding_)))
+    return false;
+  editor_->SetModify(false);
+  return true;
+}
+
+}  // namespace zv
