@@ -18,6 +18,7 @@
 
 #include "editor/syntax_rich_edit_ctrl.h"
 #include "lyric/time_tag.h"
+#include "mainwnd/encoding_status.h"
 #include "mainwnd/dialogs/find_replace_controller.h"
 #include "mainwnd/logic/control_ids.h"
 #include "mainwnd/logic/layout.h"
@@ -109,6 +110,8 @@ void CMainWnd::CreateControls() {
   preview_->hide();
   controls_[IDC_PREVIEW] = preview_;
   connect(editor_, &QPlainTextEdit::textChanged, this, [this] { preview_->TextChanged(); });
+
+  new CEncodingStatus(this, document_);  // a child of the window, which owns it
 
   transport_ = std::make_unique<Transport>(this, wrapper_);
   controls_[IDC_TIME_DISPLAY] = transport_->TimeDisplay();

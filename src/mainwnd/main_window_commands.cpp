@@ -10,6 +10,7 @@
 #include "mainwnd/dialogs/adjust_time_stamp_dlg.h"
 #include "mainwnd/dialogs/find_replace_controller.h"
 #include "mainwnd/dialogs/insert_setup_dlg.h"
+#include "mainwnd/encoding_status.h"
 #include "mainwnd/logic/control_ids.h"
 #include "mainwnd/main_window.h"
 #include "mainwnd/popup_menu.h"
@@ -128,6 +129,7 @@ void CMainWnd::OnCommand(int id) {
       return;
     }
     default:
+      if (std::optional<FileEncoding> encoding = SaveEncodingOfCommand(id)) document_.SetSaveEncoding(*encoding);
       break;
   }
   editor_->setFocus();
@@ -194,6 +196,7 @@ void CMainWnd::FillContextMenu(QMenu& menu) const {
   FillMenu(menu, EditorContextMenu(), [&state, newLine](int id) {
     return MenuItemState{IsCommandEnabled(id, state), id == ID_NEW_LINE_AFTER_MODIFY && newLine};
   });
+  AppendSaveEncodingMenu(menu, document_.SaveEncoding());
 }
 
 void CMainWnd::ShowContextMenu(const QPoint&) {
