@@ -11,23 +11,23 @@
 
 namespace zv {
 
-DecodedLyric ReadDecodedLyric(std::FILE* stream, std::size_t byteLimit, std::optional<FileEncoding> named) {
-  DecodedLyric lyric;
-  std::string bytes;
+LyricReadStatus ReadLyricBytes(std::FILE* stream, std::size_t byteLimit, std::string& bytes) {
+  bytes.clear();
   char buffer[1 << 16];
   for (;;) {
     std::size_t count = std::fread(buffer, 1, sizeof buffer, stream);
-    if (count > byteLimit - bytes.size()) {
-      lyric.status = {LyricReadProblem::TooLarge, 0, byteLimit};
-      return lyric;
-    }
-    if (count < sizeof buffer && std::ferror(stream)) {
-      lyric.status = {LyricReadProblem::ReadError, errno, 0};
-      return lyric;
-    }
+    if (count > byteLimit - bytes.size()) return {LyricReadProblem::TooLarge, 0, byteLimit};
+    if (count < sizeof buffer && std::ferror(stream)) return {LyricReadProblem::ReadError, errno, 0};
     bytes.append(buffer, count);
-    if (count < sizeof buffer) break;
+    if (count < sizeof buffer) return LyricReadStatus();
   }
+}
+
+DecodedLyric ReadDecodedLyric(std::FILE* stream, std::size_t byteLimit, std::optional<FileEncoding> named) {
+  DecodedLyric lyric;
+  std::string bytes;
+  lyric.status = ReadLyricBytes(stream, byteLimit, bytes);
+  if (lyric.status.problem != LyricReadProblem::None) return lyric;
   lyric.encoding = EncodingToRead(bytes, named);
   lyric.text = FileBytesToAnsi(bytes, lyric.encoding);
   return lyric;

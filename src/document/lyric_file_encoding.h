@@ -20,6 +20,10 @@ struct DecodedLyric {
   std::string text;                          // its text in the code page, without a byte-order mark
 };
 
+// Reads `stream` to its end into `bytes`; ReadError or TooLarge (more than `byteLimit` bytes)
+// when it cannot be read whole.
+LyricReadStatus ReadLyricBytes(std::FILE* stream, std::size_t byteLimit, std::string& bytes);
+
 // Reads `stream` to its end, at most `byteLimit` bytes, in the encoding `named` or, without one,
 // the encoding detected.
 DecodedLyric ReadDecodedLyric(std::FILE* stream, std::size_t byteLimit, std::optional<FileEncoding> named);

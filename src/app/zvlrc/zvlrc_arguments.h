@@ -1,11 +1,14 @@
 #pragma once
 // The command line of zvlrc, the batch tool that applies the editor's own lyric file handling.
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "document/encoding/file_encoding.h"
+
 namespace zv {
 
-enum class ZvlrcAction { Help, Version, Normalize, Shift, Sort };
+enum class ZvlrcAction { Help, Version, Normalize, Shift, Sort, Convert };
 
 struct ZvlrcCommand {
   ZvlrcAction action = ZvlrcAction::Help;
@@ -13,6 +16,8 @@ struct ZvlrcCommand {
   int sortMode = 0;                // Sort: 1 compressed, 2 expanded
   std::string outputPath;          // -o; empty: standard output
   bool inPlace = false;            // -i
+  std::optional<FileEncoding> fromEncoding;  // --from: read in this encoding, not the one detected
+  std::optional<FileEncoding> toEncoding;    // --to: write in this encoding, not the input's
   std::vector<std::string> files;
 };
 

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "app/zvlrc/zvlrc_arguments.h"
+#include "app/zvlrc/zvlrc_encoding.h"
 #include "document/header_field_values.h"
 #include "document/lyric_document.h"
 #include "lyric/text_buffer.h"
@@ -56,10 +57,12 @@ bool ProcessFile(const ZvlrcCommand& command, const std::string& input, const st
   // used here asks a question.
   LyricDocument document(nullptr, &fields, nullptr, nullptr);
   document.AttachEditor(&editor);
+  document.SetReadEncoding(command.fromEncoding);
   if (!document.LoadLyric(input)) {
     Complain(err, input, ReadProblem(input));
     return false;
   }
+  if (command.toEncoding) document.SetSaveEncoding(*command.toEncoding);
   if (command.action == ZvlrcAction::Shift) document.ShiftAllTimeTags(command.shiftMilliseconds);
   if (command.action == ZvlrcAction::Sort) document.SortLyric(command.sortMode);
 
@@ -94,7 +97,10 @@ int RunZvlrc(const std::vector<std::string>& arguments, std::FILE* out, std::FIL
   }
   bool allDone = true;
   for (const std::string& file : command.files) {
-    allDone = ProcessFile(command, file, command.inPlace ? file : command.outputPath, out, err) && allDone;
+    const std::string& output = command.inPlace ? file : command.outputPath;
+    bool done = command.action == ZvlrcAction::Convert ? ConvertFile(command, file, output, out, err)
+                                                       : ProcessFile(command, file, output, out, err);
+    allDone = done && allDone;
   }
   return allDone ? 0 : 1;
 }
