@@ -14,6 +14,7 @@ constexpr char16_t kCodePageByteLast = 0xDCFF;
 
 bool IsHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool IsLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+char32_t CodePointOfPair(char32_t high, char32_t low) { return 0x10000 + ((high - kHighSurrogate) << 10) + (low - kLowSurrogate); }
 bool IsAscii(std::string_view bytes) {
   for (char c : bytes)
     if (static_cast<unsigned char>(c) >= 0x80) return false;
@@ -34,6 +35,12 @@ void AppendCarriedByte(char byte, std::u16string& out) {
   AppendCodePoint(kCarriedByteBase + static_cast<unsigned char>(byte), out);
 }
 
+void AppendCarriedBytes(std::string_view bytes, std::u16string& out) {
+  for (char byte : bytes) AppendCarriedByte(byte, out);
+}
+
+bool IsCarriedByte(char32_t codePoint) { return codePoint >= kCarriedByteBase && codePoint <= kCarriedByteBase + 0xFF; }
+
 std::u16string DecodeUtf8(std::string_view bytes) {
   std::u16string text;
   text.reserve(bytes.size());
@@ -42,10 +49,13 @@ std::u16string DecodeUtf8(std::string_view bytes) {
     std::size_t length = Utf8SequenceAt(bytes, i, codePoint);
     if (length == 0) {
       AppendCarriedByte(bytes[i++], text);
-    } else {
-      AppendCodePoint(codePoint, text);
-      i += length;
+      continue;
     }
+    if (IsCarriedByte(codePoint))
+      AppendCarriedBytes(bytes.substr(i, length), text);
+    else
+      AppendCodePoint(codePoint, text);
+    i += length;
   }
   return text;
 }
@@ -62,8 +72,11 @@ std::u16string DecodeUtf16(std::string_view bytes, bool bigEndian) {
   for (; i + 1 < bytes.size(); i += 2) {
     char16_t unit = unitAt(i);
     if (IsHighSurrogate(unit) && i + 3 < bytes.size() && IsLowSurrogate(unitAt(i + 2))) {
-      text.push_back(unit);
-      text.push_back(unitAt(i + 2));
+      char32_t codePoint = CodePointOfPair(unit, unitAt(i + 2));
+      if (IsCarriedByte(codePoint))
+        AppendCarriedBytes(bytes.substr(i, 4), text);
+      else
+        AppendCodePoint(codePoint, text);
       i += 2;
     } else if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
       AppendCarriedByte(bytes[i], text);
@@ -172,8 +185,8 @@ std::string AnsiToFileBytes(std::string_view ansi, FileEncoding encoding) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     char32_t unit = text[i];
     if (IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
-      char32_t codePoint = 0x10000 + ((unit - kHighSurrogate) << 10) + (text[++i] - kLowSurrogate);
-      if (codePoint >= kCarriedByteBase && codePoint <= kCarriedByteBase + 0xFF)
+      char32_t codePoint = CodePointOfPair(unit, text[++i]);
+      if (IsCarriedByte(codePoint))
         writer.Byte(static_cast<char>(codePoint - kCarriedByteBase));
       else
         writer.Character(codePoint);
