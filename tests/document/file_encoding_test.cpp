@@ -84,10 +84,11 @@ TEST(FileEncodingTest, BytesThatDoNotDecodeAreCarriedIntoEveryEncoding) {
   EXPECT_EQ(LyricFileContentAsGbk(broken), Gbk(u"[ti:歌]a") + "\xC3" "b\xFF");
   EXPECT_EQ(TranscodeFile(broken, FileEncoding::Utf8Bom, FileEncoding::Utf16Be),
             Utf16Bytes(u"\uFEFF[ti:歌]a", true) + "\xC3" + Utf16Bytes(u"b", true) + "\xFF");
-  // A character of the carried range in the file itself is carried byte by byte.
-  const std::string ownUtf8 = u8"a\U0010FE41b";
+  // A character of the carried range in the file itself is carried byte by byte, and so is a
+  // private-use character that the code page gives back as another one.
+  const std::string ownUtf8 = u8"a\U0010FE41b\uE78D";
   EXPECT_EQ(AnsiToFileBytes(FileBytesToAnsi(ownUtf8, FileEncoding::Utf8), FileEncoding::Utf8), ownUtf8);
-  const std::string ownUtf16 = Utf16Bytes(u"\uFEFFa\U0010FE41b", false);
+  const std::string ownUtf16 = Utf16Bytes(u"\uFEFFa\U0010FE41b\uE78D", false);
   EXPECT_EQ(AnsiToFileBytes(FileBytesToAnsi(ownUtf16, FileEncoding::Utf16Le), FileEncoding::Utf16Le), ownUtf16);
   // GBK bytes that do not decode go into UTF-8 as they are.
   EXPECT_EQ(TranscodeFile("a\x80" "b", FileEncoding::Gbk, FileEncoding::Utf8), "a\x80" "b");

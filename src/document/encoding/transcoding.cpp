@@ -41,6 +41,16 @@ void AppendCarriedBytes(std::string_view bytes, std::u16string& out) {
 
 bool IsCarriedByte(char32_t codePoint) { return codePoint >= kCarriedByteBase && codePoint <= kCarriedByteBase + 0xFF; }
 
+// Whether the character goes into the code page and comes back as itself. All do but the
+// carried-byte range and a few private-use characters of the Basic Multilingual Plane, which
+// the code page maps onto other characters; those are carried byte by byte.
+bool CodePageHolds(char32_t codePoint) {
+  if (IsCarriedByte(codePoint)) return false;
+  if (codePoint < 0xE000 || codePoint > 0xF8FF) return true;
+  const std::u16string character(1, static_cast<char16_t>(codePoint));
+  return AnsiToUtf16(Utf16ToAnsi(character)) == character;
+}
+
 std::u16string DecodeUtf8(std::string_view bytes) {
   std::u16string text;
   text.reserve(bytes.size());
@@ -51,7 +61,7 @@ std::u16string DecodeUtf8(std::string_view bytes) {
       AppendCarriedByte(bytes[i++], text);
       continue;
     }
-    if (IsCarriedByte(codePoint))
+    if (!CodePageHolds(codePoint))
       AppendCarriedBytes(bytes.substr(i, length), text);
     else
       AppendCodePoint(codePoint, text);
@@ -73,14 +83,13 @@ std::u16string DecodeUtf16(std::string_view bytes, bool bigEndian) {
     char16_t unit = unitAt(i);
     if (IsHighSurrogate(unit) && i + 3 < bytes.size() && IsLowSurrogate(unitAt(i + 2))) {
       char32_t codePoint = CodePointOfPair(unit, unitAt(i + 2));
-      if (IsCarriedByte(codePoint))
+      if (!CodePageHolds(codePoint))
         AppendCarriedBytes(bytes.substr(i, 4), text);
       else
         AppendCodePoint(codePoint, text);
       i += 2;
-    } else if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
-      AppendCarriedByte(bytes[i], text);
-      AppendCarriedByte(bytes[i + 1], text);
+    } else if (IsHighSurrogate(unit) || IsLowSurrogate(unit) || !CodePageHolds(unit)) {
+      AppendCarriedBytes(bytes.substr(i, 2), text);
     } else {
       text.push_back(unit);
     }

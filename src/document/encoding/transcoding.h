@@ -5,9 +5,9 @@
 // Bytes that do not decode in the file's encoding (a broken UTF-8 sequence, an unpaired UTF-16
 // surrogate, an odd last byte) are carried through: each becomes the private-use character
 // U+10FE00 + byte in the code-page text, and is written back as that very byte. A file that is
-// read and written in the same encoding therefore comes back byte for byte. One of those 256
-// private-use characters in the file itself is carried the same way, byte by byte, so it is
-// never taken for a carried byte.
+// read and written in the same encoding therefore comes back byte for byte. Characters that the
+// code page cannot give back as themselves (those 256 private-use characters, and a few others
+// of the private-use area that it maps onto standard ones) are carried the same way, byte by byte.
 #include <string>
 #include <string_view>
 
