@@ -29,7 +29,8 @@ DecodedLyric ReadDecodedLyric(std::FILE* stream, std::size_t byteLimit, std::opt
   lyric.status = ReadLyricBytes(stream, byteLimit, bytes);
   if (lyric.status.problem != LyricReadProblem::None) return lyric;
   lyric.encoding = EncodingToRead(bytes, named);
-  lyric.text = FileBytesToAnsi(bytes, lyric.encoding);
+  // GBK bytes are the text as they are: moved, not copied, as a lyric may be large.
+  lyric.text = lyric.encoding == FileEncoding::Gbk ? std::move(bytes) : FileBytesToAnsi(bytes, lyric.encoding);
   return lyric;
 }
 
