@@ -1,5 +1,6 @@
 // Throughput of zvlrc on a 10 MB lyric: read through the reading filter into the editor buffer,
 // every leading tag shifted, written back with its header block (bytes of the input per second).
+// Argument 0: the lyric in GBK; 1: in UTF-8, so it is told, converted on the way in and back.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "app/zvlrc/zvlrc_run.h"
+#include "document/encoding/transcoding.h"
 #include "platform/file/atomic_file.h"
 
 namespace {
@@ -36,7 +38,7 @@ void BM_ZvlrcShift(benchmark::State& state) {
   std::filesystem::path folder = mkdtemp(pattern.data());
   std::string input = (folder / "in.lrc").string();
   std::string output = (folder / "out.lrc").string();
-  std::string lyric = MakeLyric();
+  std::string lyric = state.range(0) ? zv::AnsiToFileBytes(MakeLyric(), zv::FileEncoding::Utf8) : MakeLyric();
   zv::WriteFileAtomically(input, lyric);
   for (auto _ : state) {
     if (zv::RunZvlrc({"shift", "-500", input, "-o", output}, stdout, stderr) != 0) state.SkipWithError("zvlrc failed");
@@ -44,6 +46,6 @@ void BM_ZvlrcShift(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * lyric.size()));
   std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_ZvlrcShift)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZvlrcShift)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

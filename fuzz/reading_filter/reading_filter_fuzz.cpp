@@ -1,7 +1,9 @@
-// Round trip: arbitrary bytes read through the lyric reading filter into a TextBuffer and saved
-// without a header come back as they were, apart from what the filter does on purpose: header
-// lines are taken out, leading time tags are shifted by the offset and rewritten in the written
-// form (first 4,093 bytes of a line only), and every line break is written as CR LF.
+// Round trip: arbitrary bytes, their encoding told and their text put into the code page, read
+// through the lyric reading filter into a TextBuffer and saved without a header come back as they
+// were, apart from what the filter does on purpose: header lines are taken out, leading time tags
+// are shifted by the offset and rewritten in the written form (first 4,093 bytes of a line only),
+// and every line break is written as CR LF. The text in the code page goes back into the file's
+// encoding, or any encoding the user names, byte for byte (behind the named encoding's mark).
 #include <unistd.h>
 
 #include <cstdint>
@@ -9,6 +11,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "document/encoding/encoding_detection.h"
+#include "document/encoding/transcoding.h"
 #include "document/lyric_reading_filter.h"
 #include "lyric/header.h"
 #include "lyric/text_buffer.h"
@@ -50,11 +54,25 @@ std::string OutputPath() {
   return std::string(folder) + "/fuzz_reading_filter." + std::to_string(getpid());
 }
 
+// Reading in `encoding` and writing back gives the bytes, behind the encoding's mark. GBK text
+// is written as it was read, without a conversion.
+void CheckEncodingRoundTrip(const std::string& bytes, zv::FileEncoding encoding) {
+  if (encoding == zv::FileEncoding::Gbk) return;
+  const std::string mark(zv::ByteOrderMark(encoding));
+  const std::string expected = bytes.compare(0, mark.size(), mark) == 0 ? bytes : mark + bytes;
+  if (zv::AnsiToFileBytes(zv::FileBytesToAnsi(bytes, encoding), encoding) != expected) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  std::string bytes(reinterpret_cast<const char*>(data), size);
+  const std::string fileBytes(reinterpret_cast<const char*>(data), size);
+  const zv::FileEncoding encoding = zv::DetectFileEncoding(fileBytes);
+  CheckEncodingRoundTrip(fileBytes, encoding);
+  for (zv::FileEncoding named : zv::kFileEncodings) CheckEncodingRoundTrip(fileBytes, zv::EncodingToRead(fileBytes, named));
+
+  std::string bytes = zv::FileBytesToAnsi(fileBytes, encoding);
   std::FILE* file = fmemopen(bytes.data(), bytes.size(), "rb");
   if (!file) return 0;
   zv::LyricHeader header;

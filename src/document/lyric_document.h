@@ -11,14 +11,17 @@
 // a document whose user calls nothing that asks (loading, writing, tag operations, sorting); a
 // load that fails then tells no one, and its result and LastReadStatus say why.
 #include <cstdio>
+#include <optional>
 #include <string>
 
+#include "document/encoding/file_encoding.h"
 #include "document/lyric_reading_filter.h"
 #include "lyric/sorting.h"
 #include "platform/file/save_target.h"
 
 namespace zv {
 
+class AtomicFile;
 class DocumentSettings;
 class HeaderFields;
 class LyricBuffer;
@@ -91,6 +94,15 @@ class LyricDocument {
   const LyricReadStatus& LastReadStatus() const { return readStatus_; }
   // The most bytes a lyric may have: kLyricByteLimit unless set otherwise.
   void SetReadLimit(std::size_t bytes) { readLimit_ = bytes; }
+  // The encoding of the lyric file: the one it was read in, or last written in; GBK for a lyric
+  // that is not on disk yet.
+  FileEncoding LyricFileEncoding() const { return fileEncoding_; }
+  // The encoding the next save writes: the file's own after every load, until the user picks
+  // another.
+  FileEncoding SaveEncoding() const { return saveEncoding_; }
+  void SetSaveEncoding(FileEncoding encoding) { saveEncoding_ = encoding; }
+  // Reads the following lyrics in `encoding` instead of the one detected; nothing: detect.
+  void SetReadEncoding(std::optional<FileEncoding> encoding) { readEncoding_ = encoding; }
   // Saves to the lyric path, or through the save dialog when there is none.
   SaveResult SaveLyric();
   // Saves through the save dialog, proposing "artist-title.lrc". A write that fails is reported
@@ -119,6 +131,10 @@ class LyricDocument {
   PlaybackClock& Clock();
   // Writes the lyric file; when that fails, tells the user.
   SaveResult WriteOrTell(const std::string& path);
+  // Writes header block and text converted into the save encoding; true when written.
+  bool WriteInFileEncoding(AtomicFile& target, const std::string& headerBlock);
+  // The lyric's encodings once it is read in `encoding`, or is a new lyric (GBK).
+  void TakeFileEncoding(FileEncoding encoding);
   // Records why `path` could not be read and tells the user; false.
   bool RefuseLoad(const std::string& path, const LyricReadStatus& status);
 
@@ -136,6 +152,12 @@ class LyricDocument {
   std::size_t readLimit_ = kLyricByteLimit;
   LyricReadStatus readStatus_;
   std::string writeFailure_;
+  FileEncoding fileEncoding_ = FileEncoding::Gbk;
+  FileEncoding saveEncoding_ = FileEncoding::Gbk;
+  // The encoding the text in the editor was read in. Text read from GBK and saved as GBK is
+  // written as it is; any other pair goes through the conversion.
+  FileEncoding textEncoding_ = FileEncoding::Gbk;
+  std::optional<FileEncoding> readEncoding_;
 };
 
 }  // namespace zv

@@ -6,6 +6,7 @@
 #include "document/document_settings.h"
 #include "document/file_kinds.h"
 #include "document/lyric_document.h"
+#include "document/lyric_file_encoding.h"
 #include "document/lyric_file_names.h"
 #include "document/lyric_reading_filter.h"
 #include "document/prompter.h"
@@ -69,6 +70,7 @@ bool LyricDocument::LoadLyric(const std::string& path) {
     readStatus_ = status;
     lyricPath_ = path;
     headerEdited_ = false;
+    TakeFileEncoding(FileEncoding::Gbk);
     LyricHeader::Instance().Clear();
     if (fields_) ShowHeader(*fields_);
     SortLyric(0);
@@ -81,16 +83,22 @@ bool LyricDocument::LoadLyric(const std::string& path) {
 
 bool LyricDocument::LoadLyricFrom(std::FILE* stream, const std::string& path) {
   if (!editor_) return false;
+  DecodedLyric decoded = ReadDecodedLyric(stream, readLimit_, readEncoding_);
+  if (decoded.status.problem != LyricReadProblem::None) return RefuseLoad(path, decoded.status);
+  std::FILE* text = fmemopen(decoded.text.data(), decoded.text.size(), "r");
+  if (!text) return RefuseLoad(path, {LyricReadProblem::ReadError, errno, 0});
   // The header is read aside: a file that fails part-way must leave the one in use as it was.
   LyricHeader header;
-  LyricReadingFilter filter(header, readLimit_);
+  LyricReadingFilter filter(header, decoded.text.size());
   editor_->StreamInText([&](std::FILE*, char* buffer, long count, long* transferred) {
-    return filter(stream, buffer, count, transferred);
+    return filter(text, buffer, count, transferred);
   });
+  std::fclose(text);
   if (filter.Status().problem != LyricReadProblem::None) return RefuseLoad(path, filter.Status());
   readStatus_ = LyricReadStatus();
   lyricPath_ = path;
   headerEdited_ = false;
+  TakeFileEncoding(decoded.encoding);
   LyricHeader::Instance() = header;
   if (fields_) ShowHeader(*fields_);
   SortLyric(0);
@@ -112,7 +120,9 @@ bool LyricDocument::WriteLyric(const std::string& path, AcceptedTarget accepted)
   std::string block = HeaderBlock();
   AtomicFile target(path, accepted);
   bool written;
-  if (editor_->GetTextLength() == 0) {
+  if (textEncoding_ != FileEncoding::Gbk || saveEncoding_ != FileEncoding::Gbk) {
+    written = WriteInFileEncoding(target, block);
+  } else if (editor_->GetTextLength() == 0) {
     // An empty text hands out no piece, and the header block still belongs in the file.
     written = WriteWhole(target, block);
     if (written) editor_->SetModify(false);
@@ -127,7 +137,10 @@ bool LyricDocument::WriteLyric(const std::string& path, AcceptedTarget accepted)
       return *done == count ? 0 : 1;
     });
   }
-  if (written) headerEdited_ = false;
+  if (written) {
+    headerEdited_ = false;
+    fileEncoding_ = saveEncoding_;
+  }
   writeFailure_ = written ? std::string() : target.Failure();
   if (settings_) settings_->SaveAuthor(header.editor);
   return written;

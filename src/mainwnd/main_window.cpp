@@ -19,6 +19,7 @@
 #include "document/recent_lyrics.h"
 #include "editor/syntax_rich_edit_ctrl.h"
 #include "lyric/time_tag.h"
+#include "mainwnd/encoding_status.h"
 #include "mainwnd/dialogs/find_replace_controller.h"
 #include "mainwnd/file_drop.h"
 #include "mainwnd/logic/control_ids.h"
@@ -122,6 +123,8 @@ void CMainWnd::CreateControls() {
   preview_->hide();
   controls_[IDC_PREVIEW] = preview_;
   connect(editor_, &QPlainTextEdit::textChanged, this, [this] { preview_->TextChanged(); });
+
+  new CEncodingStatus(this, document_);  // a child of the window, which owns it
 
   transport_ = std::make_unique<Transport>(this, wrapper_);
   controls_[IDC_TIME_DISPLAY] = transport_->TimeDisplay();

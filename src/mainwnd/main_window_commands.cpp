@@ -11,6 +11,7 @@
 #include "mainwnd/dialogs/adjust_time_stamp_dlg.h"
 #include "mainwnd/dialogs/find_replace_controller.h"
 #include "mainwnd/dialogs/insert_setup_dlg.h"
+#include "mainwnd/encoding_status.h"
 #include "mainwnd/logic/control_ids.h"
 #include "mainwnd/logic/file_in_view.h"
 #include "mainwnd/main_window.h"
@@ -134,6 +135,7 @@ void CMainWnd::OnCommand(int id) {
       return;
     }
     default:
+      if (std::optional<FileEncoding> encoding = SaveEncodingOfCommand(id)) document_.SetSaveEncoding(*encoding);
       break;
   }
   ShowFileInView();
@@ -204,6 +206,7 @@ void CMainWnd::FillContextMenu(QMenu& menu) const {
     return MenuItemState{IsCommandEnabled(id, state), id == ID_NEW_LINE_AFTER_MODIFY && newLine};
   });
   AddRecentLyricsMenu(menu, IsCommandEnabled(ID_OPEN_LYRIC, state));
+  AppendSaveEncodingMenu(menu, document_.SaveEncoding());
 }
 
 void CMainWnd::ShowContextMenu(const QPoint&) {

@@ -66,7 +66,8 @@ TEST(LyricReadingFilterTest, KeepsEveryByteButTheCrBeforeAnLf) {
   EXPECT_EQ(Filtered("a\r\nb\rc\r\r\nd\x1a" "e\n" + std::string("\0f", 2) + "\r"),
             "a\nb\rc\r\nd\x1a" "e\n" + std::string("\0f", 2) + "\r");
   EXPECT_EQ(Filtered(""), "");
-  // A byte-order mark stays, so a header behind it is lyric text.
+  // The filter passes a byte-order mark on as text (the document takes it off before, when it
+  // reads the file as UTF-8), so a header behind it is lyric text here.
   EXPECT_EQ(Filtered("\xEF\xBB\xBF[ti:x]\n"), "\xEF\xBB\xBF[ti:x]\n");
 }
 

@@ -2,11 +2,15 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <new>
 
+#include "document/encoding/encoding_detection.h"
+#include "document/encoding/transcoding.h"
+#include "document/lyric_file_encoding.h"
 #include "document/lyric_reading_filter.h"
 #include "platform/file/atomic_file.h"
 
@@ -30,19 +34,52 @@ std::string TemporaryPath() {
 LyricTransform::LyricTransform() : document_(nullptr, &fields_, nullptr, nullptr) { document_.AttachEditor(&editor_); }
 
 bool LyricTransform::Load(const ZvlrcCommand& command, const std::string& input) {
-  if (!document_.LoadLyric(ReadablePath(input))) return false;
+  if (command.action == ZvlrcAction::Convert) return LoadConverted(command, input);
+  document_.SetReadEncoding(command.fromEncoding);
+  if (!document_.LoadLyric(ReadablePath(input))) {
+    readFailure_ = DescribeLyricReadProblem(document_.LastReadStatus());
+    return false;
+  }
+  if (command.toEncoding) document_.SetSaveEncoding(*command.toEncoding);
   if (command.action == ZvlrcAction::Shift) document_.ShiftAllTimeTags(command.shiftMilliseconds);
   if (command.action == ZvlrcAction::Sort) document_.SortLyric(command.sortMode);
   return true;
 }
 
-std::string LyricTransform::ReadFailure() const { return DescribeLyricReadProblem(document_.LastReadStatus()); }
+bool LyricTransform::LoadConverted(const ZvlrcCommand& command, const std::string& input) {
+  std::FILE* file = std::fopen(ReadablePath(input).c_str(), "rb");
+  if (!file) {
+    readFailure_ = ErrorText(errno);
+    return false;
+  }
+  std::string bytes;
+  const LyricReadStatus status = ReadLyricBytes(file, kLyricByteLimit, bytes);
+  std::fclose(file);
+  if (status.problem != LyricReadProblem::None) {
+    readFailure_ = DescribeLyricReadProblem(status);
+    return false;
+  }
+  converted_ = TranscodeFile(bytes, EncodingToRead(bytes, command.fromEncoding), *command.toEncoding);
+  return true;
+}
 
 bool LyricTransform::WriteTo(const std::string& path, AcceptedTarget accepted) {
-  return document_.WriteLyric(path, accepted);
+  if (!converted_) {
+    const bool written = document_.WriteLyric(path, accepted);
+    writeFailure_ = document_.WriteFailure();
+    return written;
+  }
+  AtomicFile target(path, accepted);
+  const bool written = WriteWhole(target, *converted_);
+  writeFailure_ = written ? std::string() : target.Failure();
+  return written;
 }
 
 bool LyricTransform::Render(std::string& bytes) {
+  if (converted_) {
+    bytes = *converted_;
+    return true;
+  }
   const std::string temporary = TemporaryPath();
   if (temporary.empty()) return false;
   const bool made = document_.WriteLyric(temporary) && ReadWholeFile(temporary, bytes);

@@ -1,7 +1,9 @@
 #pragma once
 // One lyric file read as the editor reads it, with a zvlrc command applied, ready to be written
-// as the editor saves it.
+// as the editor saves it. The command "convert" takes the file's bytes into another encoding and
+// changes nothing else, so its result is made from the bytes, without the document.
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "app/zvlrc/zvlrc_arguments.h"
@@ -17,21 +19,26 @@ class LyricTransform {
   LyricTransform(const LyricTransform&) = delete;
   LyricTransform& operator=(const LyricTransform&) = delete;
 
-  // Reads `input` and applies the command; false when the file cannot be read.
+  // Reads `input` ("-": standard input) and applies the command; false when the file cannot be
+  // read, and ReadFailure says why.
   bool Load(const ZvlrcCommand& command, const std::string& input);
-  // Why Load failed, in a few words.
-  std::string ReadFailure() const;
+  const std::string& ReadFailure() const { return readFailure_; }
   // Writes the result to `path` as the editor saves it; false when that fails, and WriteFailure
   // says why.
   bool WriteTo(const std::string& path, AcceptedTarget accepted = AcceptedTarget::kRegularFile);
-  const std::string& WriteFailure() const { return document_.WriteFailure(); }
+  const std::string& WriteFailure() const { return writeFailure_; }
   // The bytes WriteTo would write; false when they cannot be made.
   bool Render(std::string& bytes);
 
  private:
+  bool LoadConverted(const ZvlrcCommand& command, const std::string& input);
+
   TextBuffer editor_;
   HeaderFieldValues fields_;
   LyricDocument document_;
+  std::optional<std::string> converted_;  // the result of "convert"
+  std::string readFailure_;
+  std::string writeFailure_;
 };
 
 // Standard input ("-") is read through its name in /dev, so it takes the very path of a named

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/zvlrc/zvlrc_encoding.h"
 #include "lyric/time_tag.h"
 
 namespace zv {
@@ -13,22 +14,27 @@ const char kZvlrcUsage[] =
     "Usage: zvlrc COMMAND [-o OUT | -i | -n] FILE...\n"
     "Reads each lyric FILE as the lyric editor reads it (header lines taken out, the offset\n"
     "applied, time tags rewritten in the written form) and writes it as the editor saves it\n"
-    "(header lines, then the text, CR LF line ends). A FOLDER stands for every .lrc file under it.\n"
-    "A FILE of \"-\" is standard input.\n"
+    "(header lines, then the text, CR LF line ends), in the encoding it was read in.\n"
+    "A FOLDER stands for every .lrc file under it. A FILE of \"-\" is standard input.\n"
     "\n"
     "Commands:\n"
     "  normalize                      read and write unchanged otherwise\n"
     "  shift MILLISECONDS             shift every leading time tag (negative: earlier)\n"
     "  sort compressed|expanded       sort the timed lines by time\n"
+    "  convert --to ENCODING          rewrite in another encoding, nothing else changed\n"
     "  handover SONG LYRIC            hand the pair to the running editor, as the host player does\n"
     "\n"
     "Options:\n"
     "  -o, --output OUT   write to OUT instead of standard output (one FILE)\n"
     "  -i, --in-place     rewrite each FILE in place, atomically (only the files that change)\n"
     "  -n, --dry-run      list the files that would change; write nothing\n"
+    "  --from ENCODING    read in ENCODING instead of the one detected\n"
+    "  --to ENCODING      write in ENCODING instead of the input's\n"
     "  -h, --help         show this help\n"
     "  -V, --version      show the version\n"
     "\n"
+    "Encodings: gbk, utf-8, utf-8-bom, utf-16le, utf-16be. Detected: a byte-order mark, else\n"
+    "UTF-8 when the bytes are UTF-8 with a multi-byte character, else GBK.\n"
     "The editor's configuration is never read or written.\n";
 
 namespace {
@@ -94,6 +100,9 @@ ZvlrcParseResult ParseZvlrcArguments(const std::vector<std::string>& arguments) 
       if (i + 1 >= arguments.size() || arguments[i + 1].empty()) return Failure("option " + argument + " needs a file name");
       command.outputPath = arguments[++i];
       hasOutput = true;
+    } else if (IsEncodingOption(argument)) {
+      std::string error = TakeEncodingOption(arguments, i, command);
+      if (!error.empty()) return Failure(error);
     } else {
       return Failure("unknown option '" + argument + "'");
     }
@@ -121,9 +130,12 @@ ZvlrcParseResult ParseZvlrcArguments(const std::vector<std::string>& arguments) 
       return Failure("unknown sort '" + words[1] + "' (use 'compressed' or 'expanded')");
     }
     firstFile = 2;
+  } else if (name == "convert") {
+    command.action = ZvlrcAction::Convert;
   } else {
     return Failure("unknown command '" + name + "' (try 'zvlrc --help')");
   }
+  if (std::string error = CheckEncodingOptions(command); !error.empty()) return Failure(error);
 
   command.files.assign(words.begin() + static_cast<long>(firstFile), words.end());
   if (command.files.empty()) return Failure("no lyric file given");

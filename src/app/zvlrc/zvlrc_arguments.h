@@ -1,11 +1,14 @@
 #pragma once
 // The command line of zvlrc, the batch tool that applies the editor's own lyric file handling.
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "document/encoding/file_encoding.h"
+
 namespace zv {
 
-enum class ZvlrcAction { Help, Version, Normalize, Shift, Sort };
+enum class ZvlrcAction { Help, Version, Normalize, Shift, Sort, Convert };
 
 struct ZvlrcCommand {
   ZvlrcAction action = ZvlrcAction::Help;
@@ -14,6 +17,8 @@ struct ZvlrcCommand {
   std::string outputPath;          // -o; empty: standard output
   bool inPlace = false;            // -i
   bool dryRun = false;             // -n: name the files that would change, write none
+  std::optional<FileEncoding> fromEncoding;  // --from: read in this encoding, not the one detected
+  std::optional<FileEncoding> toEncoding;    // --to: write in this encoding, not the input's
   std::vector<std::string> files;
 };
 
