@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <QTimer>
+
 #include "mainwnd/main_window.h"
 #include "platform/instance/core/instance_address.h"
 #include "services/logger/logger.h"
@@ -28,6 +30,12 @@ std::optional<char> EditorInstance::Answer(RequestKind kind, const std::string& 
     case RequestKind::Close:
       closeRequests_.Request();
       return kAnswerYes;
+    case RequestKind::Open: {
+      // Opening may ask about unsaved changes: the answer goes back first, the file opens after.
+      const std::string path = handoverText;
+      QTimer::singleShot(0, &window_, [this, path] { window_.OpenGivenFile(path); });
+      return kAnswerYes;
+    }
   }
   return kAnswerNo;
 }

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "mainwnd/logic/host_handover.h"
@@ -28,6 +29,14 @@ bool HandOver(const CommandLine& line, const std::string& socketPath) {
       RequestOutcome::NoEditor)
     return false;
   TheLogger().Info("【线程ID: %d】找到窗口！", getpid());
+  if (!line.file.empty()) {
+    // The running editor opens the file; its own folder may differ from this start's.
+    std::error_code error;
+    std::filesystem::path path = std::filesystem::weakly_canonical(line.file, error);
+    if (error) path = std::filesystem::absolute(line.file, error);
+    return SendInstanceRequest(socketPath, RequestKind::Open, path.string(), kHandoverTimeoutMs).outcome ==
+           RequestOutcome::Answered;
+  }
   const std::string text = HandoverText(line.song, line.lyric);
   const bool done = !HandoverNeedsSending(text) ||
                     SendInstanceRequest(socketPath, RequestKind::Handover, text, kHandoverTimeoutMs).outcome ==

@@ -75,6 +75,32 @@ TEST_F(StartupTest, ASecondStartWithAPairHandsItToTheRunningEditorWhichAsks) {
   }
 }
 
+// A file opened from the file manager while an editor runs goes to that editor, which opens it
+// (asking first about unsaved changes), however the folder of the new start differs.
+TEST_F(StartupTest, ASecondStartWithOneFileHasTheRunningEditorOpenIt) {
+  test::EnsureWidgetApplication();
+  const std::string lyric = Folder().Write("given.lrc", "[00:03.00]given\n");
+  HostSession session;
+  session.hostMode = 0;
+  test::ScriptedPrompter prompter;
+  prompter.messageAnswers.push_back(MessageAnswer::No);  // do not save the typed text
+  {
+    CMainWnd window(session, &prompter, AudioOutput::kNull);
+    EditorInstance instance(window, editors_.SocketPath());
+    window.show();
+    ASSERT_TRUE(instance.Listening());
+    window.Editor()->ReplaceSelection("typed", true);
+
+    const std::filesystem::path relative = std::filesystem::relative(lyric);
+    const pid_t second = editors_.Start({relative.string()});
+    EXPECT_EQ(editors_.WaitForExit(second), 0);
+    EXPECT_TRUE(test::WaitUntil([&window, &lyric] { return window.Document().LyricPath() == lyric; }));
+    EXPECT_EQ(window.Editor()->GetLine(0), "[00:03.00]given");
+    ASSERT_EQ(prompter.messages.size(), 1u);  // the save question came first
+    EXPECT_EQ(session.hostMode, 0);
+  }
+}
+
 TEST_F(StartupTest, QuitClosesARunningHostModeEditorWhichSavesItsLyric) {
   const std::string lyric = HostLyric();
   const pid_t editor = editors_.Start({song_, lyric});

@@ -4,9 +4,15 @@
 
 namespace zv {
 
+namespace {
+
+bool CarriesText(RequestKind kind) { return kind == RequestKind::Handover || kind == RequestKind::Open; }
+
+}  // namespace
+
 std::string EncodeRequest(RequestKind kind, const std::string& handoverText) {
   std::string bytes(1, static_cast<char>(kind));
-  if (kind == RequestKind::Handover) {
+  if (CarriesText(kind)) {
     bytes += handoverText;
     bytes += '\0';
   }
@@ -21,10 +27,10 @@ RequestReader::Status RequestReader::Feed(const char* data, std::size_t size) {
     --size;
     haveKind_ = true;
     if (kind != static_cast<char>(RequestKind::Front) && kind != static_cast<char>(RequestKind::Handover) &&
-        kind != static_cast<char>(RequestKind::Close))
+        kind != static_cast<char>(RequestKind::Close) && kind != static_cast<char>(RequestKind::Open))
       return status_ = Status::Refused;
     kind_ = static_cast<RequestKind>(kind);
-    if (kind_ != RequestKind::Handover) return status_ = Status::Complete;
+    if (!CarriesText(kind_)) return status_ = Status::Complete;
   }
   const void* end = std::memchr(data, '\0', size);
   const std::size_t taken = end ? static_cast<std::size_t>(static_cast<const char*>(end) - data) : size;

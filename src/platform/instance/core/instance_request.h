@@ -3,7 +3,8 @@
 // running editor over its local socket, and the bounded reading of them on the running side.
 //
 // A request is one kind byte, followed for a hand-over by the NUL-terminated ANSI text
-// "song|lyric". The running editor answers every request with one byte.
+// "song|lyric", and for an open request by the NUL-terminated path of the file to open. The
+// running editor answers every request with one byte.
 #include <cstddef>
 #include <string>
 
@@ -13,6 +14,7 @@ enum class RequestKind : char {
   Front = 'F',     // bring the window to the front
   Handover = 'H',  // a song/lyric pair follows, ended by NUL
   Close = 'Q',     // close the window as its close button does (in host mode it saves)
+  Open = 'O',      // a lyric or song path follows, ended by NUL: open it as one given at start
 };
 
 // The answers: a hand-over that led to the import question, and anything else.
@@ -35,7 +37,8 @@ class RequestReader {
   Status CurrentStatus() const { return status_; }
   // Valid once complete.
   RequestKind Kind() const { return kind_; }
-  // The hand-over text with its ending NUL taken off; empty for the other kinds.
+  // The hand-over text or the path to open, with its ending NUL taken off; empty for the other
+  // kinds.
   const std::string& HandoverText() const { return text_; }
 
  private:

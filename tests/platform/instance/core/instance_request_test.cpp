@@ -30,6 +30,8 @@ TEST(InstanceRequest, RequestsArriveWholeOrInPieces) {
       {{"H", "a.mp", "3|a.l", "rc", std::string(1, '\0')}, Status::Complete, RequestKind::Handover, "a.mp3|a.lrc"},
       {{std::string("Ha|b\0more", 9), "and more"}, Status::Complete, RequestKind::Handover, "a|b"},
       {{"H", "a|b"}, Status::NeedMore, RequestKind::Handover, "a|b"},
+      {{EncodeRequest(RequestKind::Open, "/x/a.lrc")}, Status::Complete, RequestKind::Open, "/x/a.lrc"},
+      {{"O", "/x/a.lrc"}, Status::NeedMore, RequestKind::Open, "/x/a.lrc"},
       {{}, Status::NeedMore, RequestKind::Front, ""},
       {{"X"}, Status::Refused, RequestKind::Front, ""},
       {{std::string(1, '\0')}, Status::Refused, RequestKind::Front, ""},
