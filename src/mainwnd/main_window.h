@@ -13,6 +13,7 @@
 #include "lyric/header.h"
 #include "mainwnd/host_session.h"
 #include "mainwnd/logic/commands.h"
+#include "mainwnd/logic/rect.h"
 #include "mainwnd/player/player_wrapper.h"
 #include "platform/messages/messages.h"
 #include "platform/player/ocx_player.h"
@@ -26,6 +27,7 @@ class QToolButton;
 namespace zv {
 
 class CPreviewPane;
+class MainWindowSkin;
 class FindReplaceController;
 class CSyntaxRichEditCtrl;
 class Transport;
@@ -83,6 +85,8 @@ class CMainWnd : public QWidget, public MessageTarget, public HeaderFields {
   void ShowContextMenu(const QPoint& position);
   void Upload();
   QLineEdit* FieldEdit(int code) const;
+  // Puts `widget` at the client rectangle `r`.
+  void PlaceControl(QWidget* widget, const Rect& r) const;
 
   HostSession& session_;
   std::unique_ptr<Prompter> ownPrompter_;
@@ -98,6 +102,7 @@ class CMainWnd : public QWidget, public MessageTarget, public HeaderFields {
   CPreviewPane* preview_ = nullptr;
   FindReplaceController* findReplace_ = nullptr;  // a child of the window
   std::unique_ptr<Transport> transport_;
+  MainWindowSkin* skin_ = nullptr;  // a child of the window
   bool previewCommandEnabled_ = true;
   bool canPaste_ = false;
   bool initialised_ = false;
