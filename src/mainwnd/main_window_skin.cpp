@@ -2,12 +2,45 @@
 
 #include <QWidget>
 
+#include "document/config.h"
+#include "mainwnd/logic/control_ids.h"
 #include "mainwnd/logic/layout.h"
+#include "mainwnd/main_window_placement.h"
+#include "ui/resize_anchors.h"
 #include "ui/skin_frame.h"
 
 namespace zv {
+namespace {
+
+// How each control follows the window: rules for a drag of the left, right, top and bottom edge.
+struct AnchorRow {
+  int leftDrag, rightDrag, topDrag, bottomDrag;
+  std::initializer_list<int> ids;
+};
+const AnchorRow kAnchorTable[] = {
+    {0, 1, 0, 1, {IDC_EDITOR}},  // stretches right and down
+    {0, 1, 0, 0, {IDC_TOOLBAR_HOLDER, IDC_SEPARATOR, IDC_TITLE_MIDDLE, IDC_POSITION_SLIDER}},  // stretches right
+    {2, 2, 0, 0,
+     {IDC_CLOSE, IDC_TIME_DISPLAY, IDC_MINIMIZE, IDC_SOUND_ON, IDC_SOUND_OFF, IDC_TITLE_BITMAP, IDC_TITLE_RIGHT_EDGE,
+      IDC_TITLE_UNDER_CLOSE, IDC_VOLUME_SLIDER}},                                 // moves right
+    {0, 1, 2, 2, {IDC_STATUS_BOTTOM_LINE, IDC_STATUS_UPPER_LINE}},               // stretches right, moves down
+    {0, 0, 2, 2, {IDC_STATUS_LEFT, IDC_STATUS_RIGHT, IDC_POSITION_LABEL, IDC_SECOND_LABEL}},  // moves down
+    {2, 2, 2, 2, {IDC_STATUS_RIGHT_BORDER}},                                      // moves right and down
+};
+constexpr int kLeaveOutOfErase = 1;
+
+}  // namespace
 
 MainWindowSkin::MainWindowSkin(QWidget& window)
-    : QObject(&window), frame_(new CSkinFrame(window, kTitleRowHeight)) {}
+    : QObject(&window), window_(window), frame_(new CSkinFrame(window, kTitleRowHeight)) {}
+
+void MainWindowSkin::AnchorAndRestore(const std::function<QWidget*(int id)>& control) {
+  anchors_ = new ResizeAnchors(window_);
+  for (const AnchorRow& row : kAnchorTable)
+    for (int id : row.ids)
+      anchors_->Add(id, control(id), row.leftDrag, row.rightDrag, row.topDrag, row.bottomDrag, kLeaveOutOfErase);
+  placement_ = new WindowPlacementStore(window_, *frame_, ConfigPath());
+  placement_->Restore();
+}
 
 }  // namespace zv

@@ -1,23 +1,36 @@
 #pragma once
 // The skinned look of the main window, attached at its set-up: the drawn frame with the title
-// row in the client area taking the place of the system caption.
+// row in the client area taking the place of the system caption, the anchors of its controls
+// and its remembered placement.
 #include <QObject>
+
+#include <functional>
 
 class QWidget;
 
 namespace zv {
 
 class CSkinFrame;
+class ResizeAnchors;
+class WindowPlacementStore;
 
 class MainWindowSkin : public QObject {
  public:
-  // Attaches the skin to `window` (a child of it; before the window is first shown).
+  // Attaches the frame to `window` (a child of it; before the window's layout and first show).
   explicit MainWindowSkin(QWidget& window);
 
+  // Anchors the controls (found by id through `control`) at their present places and applies
+  // the stored placement; after the window's first layout.
+  void AnchorAndRestore(const std::function<QWidget*(int id)>& control);
+
   CSkinFrame& Frame() const { return *frame_; }
+  WindowPlacementStore& Placement() const { return *placement_; }
 
  private:
+  QWidget& window_;
   CSkinFrame* frame_;
+  ResizeAnchors* anchors_ = nullptr;
+  WindowPlacementStore* placement_ = nullptr;
 };
 
 }  // namespace zv

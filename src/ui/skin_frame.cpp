@@ -140,22 +140,23 @@ QRect CSkinFrame::NormalGeometry() const {
   return window_.isMaximized() || window_.isMinimized() ? window_.normalGeometry() : window_.geometry();
 }
 
-void CSkinFrame::ToggleMaximized() {
+void CSkinFrame::ToggleMaximized() { SetMaximized(!IsMaximized()); }
+
+void CSkinFrame::SetMaximized(bool maximized) {
   if (WindowManagerPresent()) {
-    if (window_.isMaximized())
-      window_.showNormal();
-    else
-      window_.showMaximized();
+    window_.setWindowState(maximized ? (window_.windowState() | Qt::WindowMaximized)
+                                     : (window_.windowState() & ~Qt::WindowMaximized));
     return;
   }
-  if (ownMaximized_) {
-    ownMaximized_ = false;
-    window_.setGeometry(ownNormalGeometry_);
-  } else {
+  if (maximized == ownMaximized_) return;
+  if (maximized) {
     ownNormalGeometry_ = window_.geometry();
     ownMaximized_ = true;
     QScreen* screen = window_.screen() ? window_.screen() : QGuiApplication::primaryScreen();
     window_.setGeometry(screen->availableGeometry());
+  } else {
+    ownMaximized_ = false;
+    window_.setGeometry(ownNormalGeometry_);
   }
   Place();
 }
@@ -197,6 +198,9 @@ bool CSkinFrame::eventFilter(QObject* watched, QEvent* event) {
       if (!pressed_ || !(mouse->buttons() & Qt::LeftButton)) return false;
       if (!moving_) {
         if (mouse->globalPosition().toPoint() == moveStartCursor_) return true;
+        // The window first catches up with the pointer: a window manager's move starts from
+        // where the pointer is when it takes over.
+        window_.move(moveStartPosition_ + mouse->globalPosition().toPoint() - moveStartCursor_);
         BeginMove();
       }
       if (moving_) window_.move(moveStartPosition_ + mouse->globalPosition().toPoint() - moveStartCursor_);

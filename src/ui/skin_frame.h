@@ -25,6 +25,8 @@ class CSkinFrame : public QObject {
   bool IsMaximized() const;
   // Maximises a normal window, restores a maximised one.
   void ToggleMaximized();
+  // Maximises or restores; also before the window is first shown.
+  void SetMaximized(bool maximized);
   // The window's geometry when not maximised.
   QRect NormalGeometry() const;
 

@@ -65,8 +65,13 @@ TEST_P(SkinnedWindowDesktopTest, FramelessMovesByTitleRowResizesByEdgesAndMaximi
   ScreenRect r = session_->Geometry(window);
   const auto [tx, ty] = TitleRowPoint(r, 200);
   session_->Drag(tx, ty, 40, 30);
-  r = WaitForGeometry(window, {r.x + 40, r.y + 30, r.width, r.height});
-  EXPECT_EQ(r, (ScreenRect{r.x, r.y, r.width, r.height}));
+  // A window manager's move starts when the pointer first moves, and may miss that first step.
+  const ScreenRect start = r;
+  EXPECT_TRUE(session_->WaitFor([&] {
+    r = session_->Geometry(window);
+    return r.x >= start.x + 30 && r.x <= start.x + 40 && r.y >= start.y + 22 && r.y <= start.y + 30;
+  })) << r.x << "," << r.y;
+  EXPECT_EQ(r.width, start.width);
   const ScreenRect moved = r;
 
   session_->Drag(r.x + r.width - 2, r.y + r.height - 2, 50, 40);  // bottom-right corner
@@ -99,6 +104,31 @@ TEST_P(SkinnedWindowDesktopTest, TheMinimiseButtonMinimisesAndActivationRestores
   session_->XDoTool("windowactivate " + window);
   EXPECT_TRUE(session_->WaitFor([&] { return session_->Property(window, "WM_STATE").find("Normal") != std::string::npos; }));
   EXPECT_EQ(session_->Geometry(window), r);
+}
+
+TEST_P(SkinnedWindowDesktopTest, OpensCentredAt450By500ThenReopensWhereItWasClosed) {
+  std::string window = Launch();
+  ASSERT_FALSE(window.empty());
+  ScreenRect r = session_->Geometry(window);
+  EXPECT_EQ(r, (ScreenRect{415, 150, 450, 500}));  // the first run: centred on the 1280 × 800 screen
+
+  const auto [tx, ty] = TitleRowPoint(r, 150);
+  session_->Drag(tx, ty, -200, -100);
+  session_->WaitFor([&] { return session_->Geometry(window).x < r.x - 100; });
+  const ScreenRect moved = session_->Geometry(window);
+  session_->Drag(moved.x + moved.width - 2, moved.y + moved.height - 2, 120, 60);
+  const ScreenRect closed{moved.x, moved.y, moved.width + 120, moved.height + 60};
+  ASSERT_EQ(WaitForGeometry(window, closed), closed);
+  session_->XDoTool("windowactivate --sync " + window);
+  // The close button: client (R − 19, 0) to (R − 4, 15).
+  const int clientRight = closed.width - 2 * kFrameLeft;
+  session_->Click(closed.x + kFrameLeft + clientRight - 12, closed.y + kFrameTop + 7);
+  EXPECT_EQ(session_->WaitForExit(pid_), 0);
+  pid_ = -1;
+
+  window = Launch();
+  ASSERT_FALSE(window.empty());
+  EXPECT_EQ(WaitForGeometry(window, closed), closed);
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutWindowManager, SkinnedWindowDesktopTest, ::testing::Bool(),
