@@ -135,7 +135,7 @@ void CMainWnd::SetUp() {
   resize(kInitialWidth, kInitialHeight);
   skin_ = new MainWindowSkin(*this);
   ApplyRuntimeLayout();
-  skin_->AnchorAndRestore([this](int id) { return Control(id); });
+  skin_->AttachToControls([this](int id) { return Control(id); });
   CreateToolbar();
 
   wrapper_.Bind(this, &player_, 1);

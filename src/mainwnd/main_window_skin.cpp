@@ -1,5 +1,6 @@
 #include "mainwnd/main_window_skin.h"
 
+#include <QAbstractButton>
 #include <QWidget>
 
 #include "document/config.h"
@@ -7,6 +8,8 @@
 #include "mainwnd/logic/layout.h"
 #include "mainwnd/main_window_placement.h"
 #include "ui/resize_anchors.h"
+#include "ui/skin_button.h"
+#include "ui/skin_image.h"
 #include "ui/skin_frame.h"
 
 namespace zv {
@@ -29,18 +32,45 @@ const AnchorRow kAnchorTable[] = {
 };
 constexpr int kLeaveOutOfErase = 1;
 
+// The bitmap buttons and their looks: normal, pressed, hover, disabled (none: the normal one).
+struct ButtonLooks {
+  int id;
+  const char* normal;
+  const char* down;
+  const char* hover;
+  const char* disabled;
+};
+const ButtonLooks kButtons[] = {
+    {IDC_CLOSE, "BtnCloseNormal.bmp", "BtnCloseDown.bmp", "BtnCloseMouseOn.bmp", nullptr},
+    {IDC_MINIMIZE, "BtnMiniNormal.bmp", "BtnMiniDown.bmp", "BtnMiniHover.bmp", nullptr},
+    {IDC_UPLOAD, "UploadNormal.bmp", "UploadDown.bmp", "UploadHover.bmp", "UploadDisabled.bmp"},
+    {IDC_SOUND_ON, "TrumpetNormal.bmp", "TrumpetNormal.bmp", "TrumpetHover.bmp", nullptr},
+    {IDC_SOUND_OFF, "NonTrumpetNormal.bmp", "NonTrumpetNormal.bmp", "NonTrumpetHover.bmp", nullptr},
+};
+constexpr int kStretch = 1;
+
+std::string SkinFile(const char* name) { return name ? SkinPath(name) : std::string(); }
+
 }  // namespace
 
 MainWindowSkin::MainWindowSkin(QWidget& window)
     : QObject(&window), window_(window), frame_(new CSkinFrame(window, kTitleRowHeight)) {}
 
-void MainWindowSkin::AnchorAndRestore(const std::function<QWidget*(int id)>& control) {
+void MainWindowSkin::AttachToControls(const std::function<QWidget*(int id)>& control) {
   anchors_ = new ResizeAnchors(window_);
   for (const AnchorRow& row : kAnchorTable)
     for (int id : row.ids)
       anchors_->Add(id, control(id), row.leftDrag, row.rightDrag, row.topDrag, row.bottomDrag, kLeaveOutOfErase);
   placement_ = new WindowPlacementStore(window_, *frame_, ConfigPath());
   placement_->Restore();
+
+  for (const ButtonLooks& looks : kButtons) {
+    auto* button = qobject_cast<QAbstractButton*>(control(looks.id));
+    if (!button) continue;
+    auto* skin = new CSkinButton(*button);
+    skin->SetBitmaps(SkinFile(looks.normal), SkinFile(looks.down), SkinFile(looks.hover), SkinFile(looks.disabled),
+                     std::string(), std::string(), kStretch, 0, 0);
+  }
 }
 
 }  // namespace zv

@@ -1,7 +1,7 @@
 #pragma once
 // The skinned look of the main window, attached at its set-up: the drawn frame with the title
-// row in the client area taking the place of the system caption, the anchors of its controls
-// and its remembered placement.
+// row in the client area taking the place of the system caption, the anchors of its controls,
+// its remembered placement and the bitmap buttons.
 #include <QObject>
 
 #include <functional>
@@ -19,9 +19,9 @@ class MainWindowSkin : public QObject {
   // Attaches the frame to `window` (a child of it; before the window's layout and first show).
   explicit MainWindowSkin(QWidget& window);
 
-  // Anchors the controls (found by id through `control`) at their present places and applies
-  // the stored placement; after the window's first layout.
-  void AnchorAndRestore(const std::function<QWidget*(int id)>& control);
+  // After the window's first layout: anchors the controls (found by id through `control`) at
+  // their present places, applies the stored placement and gives the buttons their bitmaps.
+  void AttachToControls(const std::function<QWidget*(int id)>& control);
 
   CSkinFrame& Frame() const { return *frame_; }
   WindowPlacementStore& Placement() const { return *placement_; }
