@@ -135,8 +135,8 @@ void CMainWnd::SetUp() {
   resize(kInitialWidth, kInitialHeight);
   skin_ = new MainWindowSkin(*this);
   ApplyRuntimeLayout();
-  skin_->AttachToControls([this](int id) { return Control(id); });
   CreateToolbar();
+  skin_->AttachToControls([this](int id) { return Control(id); });
 
   wrapper_.Bind(this, &player_, 1);
   document_.SetUp();

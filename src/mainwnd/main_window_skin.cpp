@@ -1,15 +1,18 @@
 #include "mainwnd/main_window_skin.h"
 
 #include <QAbstractButton>
+#include <QToolBar>
 #include <QWidget>
 
 #include "document/config.h"
 #include "mainwnd/logic/control_ids.h"
 #include "mainwnd/logic/layout.h"
 #include "mainwnd/main_window_placement.h"
+#include "mainwnd/toolbar_images.h"
 #include "ui/resize_anchors.h"
 #include "ui/skin_button.h"
 #include "ui/skin_image.h"
+#include "ui/toolbar_ex.h"
 #include "ui/skin_frame.h"
 
 namespace zv {
@@ -48,6 +51,7 @@ const ButtonLooks kButtons[] = {
     {IDC_SOUND_OFF, "NonTrumpetNormal.bmp", "NonTrumpetNormal.bmp", "NonTrumpetHover.bmp", nullptr},
 };
 constexpr int kStretch = 1;
+constexpr ColorRef kToolbarColorKey = MakeColorRef(233, 243, 253);
 
 std::string SkinFile(const char* name) { return name ? SkinPath(name) : std::string(); }
 
@@ -70,6 +74,13 @@ void MainWindowSkin::AttachToControls(const std::function<QWidget*(int id)>& con
     auto* skin = new CSkinButton(*button);
     skin->SetBitmaps(SkinFile(looks.normal), SkinFile(looks.down), SkinFile(looks.hover), SkinFile(looks.disabled),
                      std::string(), std::string(), kStretch, 0, 0);
+  }
+
+  if (auto* toolbar = window_.findChild<QToolBar*>()) {
+    auto* images = new CToolbarEx(*toolbar);
+    images->SetImageSize(kToolbarImageWidth, kToolbarImageHeight);
+    images->LoadImages(kToolbarColorKey, SkinPath("Toolbar22.bmp"), std::string(), std::string());
+    images->SetBackgroundColor(QColor(233, 243, 253));
   }
 }
 
