@@ -12,6 +12,7 @@
 #include "ui/resize_anchors.h"
 #include "ui/skin_button.h"
 #include "ui/skin_image.h"
+#include "ui/static_ex.h"
 #include "ui/toolbar_ex.h"
 #include "ui/skin_frame.h"
 
@@ -51,6 +52,27 @@ const ButtonLooks kButtons[] = {
     {IDC_SOUND_OFF, "NonTrumpetNormal.bmp", "NonTrumpetNormal.bmp", "NonTrumpetHover.bmp", nullptr},
 };
 constexpr int kStretch = 1;
+
+// The skin statics: the title row, the line under the toolbar and the status row, each with its
+// bitmap tiled or drawn once.
+struct StaticLook {
+  int id;
+  const char* file;
+  int mode;
+};
+const StaticLook kStatics[] = {
+    {IDC_TITLE_LEFT, "ClientTitleLeft.bmp", CStaticEx::kOnce},
+    {IDC_TITLE_MIDDLE, "ClientTitleMiddle.bmp", CStaticEx::kTile},
+    {IDC_TITLE_BITMAP, "ClientTitleRight.bmp", CStaticEx::kTile},
+    {IDC_TITLE_RIGHT_EDGE, "ClientTitleRightEdge.bmp", CStaticEx::kTile},
+    {IDC_TITLE_UNDER_CLOSE, "ClientTitleUnderClose.bmp", CStaticEx::kOnce},
+    {IDC_SEPARATOR, "ToolbarSeparator.bmp", CStaticEx::kTile},
+    {IDC_STATUS_LEFT, "ClientStatusLeft.bmp", CStaticEx::kOnce},
+    {IDC_STATUS_RIGHT, "ClientStatusRight.bmp", CStaticEx::kOnce},
+    {IDC_STATUS_BOTTOM_LINE, "ClientStatusBottomLine.bmp", CStaticEx::kTile},
+    {IDC_STATUS_UPPER_LINE, "ClientStatusUpperLine.bmp", CStaticEx::kTile},
+    {IDC_STATUS_RIGHT_BORDER, "ClientStatusRightBorder.bmp", CStaticEx::kOnce},
+};
 constexpr ColorRef kToolbarColorKey = MakeColorRef(233, 243, 253);
 
 std::string SkinFile(const char* name) { return name ? SkinPath(name) : std::string(); }
@@ -74,6 +96,10 @@ void MainWindowSkin::AttachToControls(const std::function<QWidget*(int id)>& con
     auto* skin = new CSkinButton(*button);
     skin->SetBitmaps(SkinFile(looks.normal), SkinFile(looks.down), SkinFile(looks.hover), SkinFile(looks.disabled),
                      std::string(), std::string(), kStretch, 0, 0);
+  }
+
+  for (const StaticLook& look : kStatics) {
+    if (QWidget* widget = control(look.id)) (new CStaticEx(*widget))->SetSkinBitmap(SkinPath(look.file), look.mode);
   }
 
   if (auto* toolbar = window_.findChild<QToolBar*>()) {

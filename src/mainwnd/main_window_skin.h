@@ -1,7 +1,7 @@
 #pragma once
 // The skinned look of the main window, attached at its set-up: the drawn frame with the title
 // row in the client area taking the place of the system caption, the anchors of its controls,
-// its remembered placement and the bitmap buttons.
+// its remembered placement, the bitmap buttons, statics and toolbar images.
 #include <QObject>
 
 #include <functional>
@@ -20,7 +20,8 @@ class MainWindowSkin : public QObject {
   explicit MainWindowSkin(QWidget& window);
 
   // After the window's first layout: anchors the controls (found by id through `control`) at
-  // their present places, applies the stored placement and gives the buttons their bitmaps.
+  // their present places, applies the stored placement and gives the buttons, the statics and
+  // the toolbar their bitmaps.
   void AttachToControls(const std::function<QWidget*(int id)>& control);
 
   CSkinFrame& Frame() const { return *frame_; }

@@ -70,9 +70,17 @@ void CToolbarEx::LoadImages(ColorRef key, const std::string& strip, const std::s
 void CToolbarEx::SetBackgroundColor(const QColor& colour) {
   QPalette palette = toolbar_.palette();
   palette.setColor(QPalette::Window, colour);
-  palette.setColor(QPalette::Button, colour);
   toolbar_.setPalette(palette);
   toolbar_.setAutoFillBackground(true);
+  // Flat buttons: no edge until the mouse is over one, then a thin frame on a lighter face.
+  toolbar_.setStyleSheet(QStringLiteral("QToolBar { border: none; background: %1; }").arg(colour.name()) +
+                         QStringLiteral(
+      "QToolButton { border: 1px solid transparent; border-radius: 2px; padding: 1px; }"
+      "QToolButton:hover { border-color: rgb(141, 167, 202); background: rgb(252, 253, 255); }"
+      "QToolButton:pressed, QToolButton:checked { border-color: rgb(91, 124, 169); background: rgb(204, 224, 248); }"
+      "QToolButton[popupMode=\"1\"] { padding-right: 12px; }"
+      "QToolButton::menu-button { border: 1px solid transparent; width: 11px; }"
+      "QToolButton::menu-button:hover { border-color: rgb(141, 167, 202); }"));
 }
 
 }  // namespace zv

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/geometry/bmp_writer.h"
+#include "ui/widget_application.h"
 
 namespace {
 
@@ -22,14 +23,7 @@ constexpr std::uint32_t kHover = 0xFF70A0E0;
 
 class SkinButtonTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (!qApp) {
-      static int argc = 1;
-      static char name[] = "ui_tests";
-      static char* argv[] = {name, nullptr};
-      new QApplication(argc, argv);
-    }
-  }
+  static void SetUpTestSuite() { zv::test::EnsureUiApplication(); }
 
   void SetUp() override {
     window_.resize(200, 100);
