@@ -1,6 +1,9 @@
 #include "mainwnd/main_window_skin.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QChildEvent>
+#include <QMenu>
 #include <QToolBar>
 #include <QWidget>
 
@@ -9,6 +12,7 @@
 #include "mainwnd/logic/layout.h"
 #include "mainwnd/main_window_placement.h"
 #include "mainwnd/toolbar_images.h"
+#include "ui/bc_menu_style.h"
 #include "ui/resize_anchors.h"
 #include "ui/skin_button.h"
 #include "ui/skin_image.h"
@@ -80,7 +84,9 @@ std::string SkinFile(const char* name) { return name ? SkinPath(name) : std::str
 }  // namespace
 
 MainWindowSkin::MainWindowSkin(QWidget& window)
-    : QObject(&window), window_(window), frame_(new CSkinFrame(window, kTitleRowHeight)) {}
+    : QObject(&window), window_(window), frame_(new CSkinFrame(window, kTitleRowHeight)), menuStyle_(new BCMenuStyle) {
+  menuStyle_->setParent(this);
+}
 
 void MainWindowSkin::AttachToControls(const std::function<QWidget*(int id)>& control) {
   anchors_ = new ResizeAnchors(window_);
@@ -107,7 +113,20 @@ void MainWindowSkin::AttachToControls(const std::function<QWidget*(int id)>& con
     images->SetImageSize(kToolbarImageWidth, kToolbarImageHeight);
     images->LoadImages(kToolbarColorKey, SkinPath("Toolbar22.bmp"), std::string(), std::string());
     images->SetBackgroundColor(QColor(233, 243, 253));
+    for (QAction* action : toolbar->actions())
+      if (action->menu()) action->menu()->setStyle(menuStyle_);
   }
+  window_.installEventFilter(this);
+}
+
+bool MainWindowSkin::eventFilter(QObject* watched, QEvent* event) {
+  // The window's own menus (the editor's context menu) take the flat look before they show.
+  if (watched == &window_ && event->type() == QEvent::ChildPolished) {
+    if (auto* menu = qobject_cast<QMenu*>(static_cast<QChildEvent*>(event)->child());
+        menu && menu->style() != menuStyle_)
+      menu->setStyle(menuStyle_);
+  }
+  return false;
 }
 
 }  // namespace zv

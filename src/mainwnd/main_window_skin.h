@@ -1,7 +1,8 @@
 #pragma once
 // The skinned look of the main window, attached at its set-up: the drawn frame with the title
 // row in the client area taking the place of the system caption, the anchors of its controls,
-// its remembered placement, the bitmap buttons, statics and toolbar images.
+// its remembered placement, the bitmap buttons, statics and toolbar images, and the flat look
+// of its menus.
 #include <QObject>
 
 #include <functional>
@@ -10,6 +11,7 @@ class QWidget;
 
 namespace zv {
 
+class BCMenuStyle;
 class CSkinFrame;
 class ResizeAnchors;
 class WindowPlacementStore;
@@ -25,11 +27,15 @@ class MainWindowSkin : public QObject {
   void AttachToControls(const std::function<QWidget*(int id)>& control);
 
   CSkinFrame& Frame() const { return *frame_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   WindowPlacementStore& Placement() const { return *placement_; }
 
  private:
   QWidget& window_;
   CSkinFrame* frame_;
+  BCMenuStyle* menuStyle_;  // the flat look of the drop-down and context menus
   ResizeAnchors* anchors_ = nullptr;
   WindowPlacementStore* placement_ = nullptr;
 };

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QMenu>
 #include <QApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -73,6 +74,23 @@ TEST_F(MainWindowSkinTest, FramelessWithTheDrawnFrameBitmapButtonsAndToolbarImag
       greyed = greyed || (qAlpha(d) != 0 && d != normal.pixel(x, y));
     }
   EXPECT_TRUE(greyed);
+
+  // The drop-down menus and the menus the window makes later (the editor's context menu) are
+  // drawn flat: the icon column in the button colour beside the lighter item background.
+  auto* later = new QMenu(window.get());
+  for (QMenu* menu : {window->CommandAction(32789)->menu(), window->CommandAction(32790)->menu(), later}) {
+    ASSERT_NE(menu, nullptr);
+    menu->clear();
+    window->FillDropDownMenu(32789, *menu);
+    menu->adjustSize();
+    const QImage items = menu->grab().toImage();
+    const QRect first = menu->actionGeometry(menu->actions().first());
+    const QPalette palette = menu->palette();
+    EXPECT_EQ(QColor(items.pixel(first.x() + 3, first.y() + 3)), palette.color(QPalette::Active, QPalette::Button));
+    const QColor base = palette.color(QPalette::Active, QPalette::Base);
+    EXPECT_EQ(QColor(items.pixel(first.right() - 3, first.y() + 3)),
+              QColor(base.red() * 49 / 50, base.green() * 49 / 50, base.blue() * 49 / 50));
+  }
 }
 
 TEST_F(MainWindowSkinTest, FirstRunIsCentredAt450By500AndEveryResizeIsWritten) {
