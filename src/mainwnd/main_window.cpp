@@ -9,12 +9,10 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolBar>
-#include <QWindow>
 
 #include "editor/syntax_rich_edit_ctrl.h"
 #include "lyric/time_tag.h"
@@ -265,15 +263,6 @@ void CMainWnd::keyPressEvent(QKeyEvent* event) {
     default:
       QWidget::keyPressEvent(event);
   }
-}
-
-void CMainWnd::mousePressEvent(QMouseEvent* event) {
-  // A drag anywhere on the client background moves the window.
-  if (event->button() == Qt::LeftButton && windowHandle()) {
-    windowHandle()->startSystemMove();
-    return;
-  }
-  QWidget::mousePressEvent(event);
 }
 
 void CMainWnd::paintEvent(QPaintEvent*) {

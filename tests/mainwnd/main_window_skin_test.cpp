@@ -106,6 +106,21 @@ TEST_F(MainWindowSkinTest, FirstRunIsCentredAt450By500AndEveryResizeIsWritten) {
   EXPECT_NE(ini.find("FrameNormalBottom=" + std::to_string(g.y() + 540)), std::string::npos) << ini;
 }
 
+TEST_F(MainWindowSkinTest, MinimisingAMaximisedWindowRemembersToComeBackMaximised) {
+  {
+    auto window = OpenWindow();
+    window->showMaximized();
+    QApplication::processEvents();
+    window->showMinimized();
+    QApplication::processEvents();
+    const std::string ini = test::ReadFile(ConfigPath());
+    EXPECT_NE(ini.find("FrameFlags=2\r\nFrameShowCmd=2\r\n"), std::string::npos) << ini;
+    window->close();
+  }
+  auto reopened = OpenWindow();
+  EXPECT_TRUE(reopened->isMaximized());
+}
+
 TEST_F(MainWindowSkinTest, WideningByTheRightEdgeMovesTheRightHandControlsAndStretchesTheRest) {
   auto window = OpenWindow();
   const QRect close = window->Control(IDC_CLOSE)->geometry();

@@ -42,7 +42,6 @@ class AnchorSet {
   std::vector<AnchorMove> Resize(int dx, int dy, int edges);
 
   const std::vector<AnchorRecord>& Records() const { return records_; }
-  bool Empty() const { return records_.empty(); }
 
  private:
   std::vector<AnchorRecord> records_;

@@ -2,13 +2,6 @@
 
 namespace zv {
 
-SkinButtonKind SkinButtonKindOf(unsigned style) {
-  const unsigned t = style & 0xFF;
-  if ((t & 3) == 3) return SkinButtonKind::kCheckBox;
-  if ((t & 9) == 9) return SkinButtonKind::kRadio;
-  return SkinButtonKind::kPush;
-}
-
 int NormalizedDrawMode(int mode) { return mode < 0 ? 0 : mode > 1 ? 2 : mode; }
 
 bool SkinButtonState::Enter() {

@@ -1,14 +1,8 @@
 #pragma once
-// The logic of a bitmap button: its kind from the window style, its settings, the state of the
-// mouse over it and which of its looks it shows.
+// The logic of a bitmap button: its drawing mode, the state of the mouse over it and which of
+// its looks it shows.
 
 namespace zv {
-
-enum class SkinButtonKind { kPush = 0, kCheckBox = 2, kRadio = 4 };
-
-// The kind from the window style's low byte: a check box when its bits 0–1 are both set, else a
-// radio when bits 0 and 3 are, else a push button.
-SkinButtonKind SkinButtonKindOf(unsigned style);
 
 // Drawing modes: 0 the bitmap's top left at its own size, 1 stretched, 2 tiled. A negative mode
 // is 0, one above 1 is 2.

@@ -7,12 +7,7 @@
 namespace zv {
 namespace {
 
-TEST(SkinButtonModel, KindFromTheStyleAndModesClamped) {
-  EXPECT_EQ(SkinButtonKindOf(0x50010000), SkinButtonKind::kPush);
-  EXPECT_EQ(SkinButtonKindOf(0x3), SkinButtonKind::kCheckBox);   // BS_AUTOCHECKBOX
-  EXPECT_EQ(SkinButtonKindOf(0x9), SkinButtonKind::kRadio);      // BS_AUTORADIOBUTTON
-  EXPECT_EQ(SkinButtonKindOf(0xB), SkinButtonKind::kCheckBox);   // both patterns: the check box wins
-  EXPECT_EQ(SkinButtonKindOf(0x100), SkinButtonKind::kPush);     // only the low byte counts
+TEST(SkinButtonModel, DrawingModesAreClamped) {
   EXPECT_EQ(NormalizedDrawMode(-3), 0);
   EXPECT_EQ(NormalizedDrawMode(1), 1);
   EXPECT_EQ(NormalizedDrawMode(7), 2);
