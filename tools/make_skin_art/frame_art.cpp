@@ -1,5 +1,7 @@
 #include "frame_art.h"
 
+#include <QFontMetrics>
+
 #include "art_canvas.h"
 #include "skin_palette.h"
 
@@ -64,12 +66,18 @@ QImage TitleLeft() {
   p.drawLine(QPointF(14.6, 12.5), QPointF(14.6, 3.5));
   p.setPen(QPen(kAccent, 1.8));
   p.drawLine(QPointF(8.6, 5.2), QPointF(14.6, 3.7));
+  // The title in bold, as large as fits beside the notes with a margin at the right.
+  const QString title = QStringLiteral("Zarvo歌词编辑器");
+  const QRect room(18, 0, image.width() - 18 - 3, kTitleHeight - 2);
   QFont font(QStringLiteral("WenQuanYi Micro Hei"));
-  font.setPixelSize(12);
   font.setBold(true);
+  for (int size = 12; size > 9; --size) {
+    font.setPixelSize(size);
+    if (QFontMetrics(font).horizontalAdvance(title) <= room.width()) break;
+  }
   p.setFont(font);
   p.setPen(kInk);
-  p.drawText(QRect(19, 0, 88, kTitleHeight - 2), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Zarvo歌词编辑器"));
+  p.drawText(room, Qt::AlignVCenter | Qt::AlignLeft, title);
   return image;
 }
 
