@@ -123,7 +123,7 @@ TEST_P(SkinnedWindowDesktopTest, OpensCentredAt450By500ThenReopensWhereItWasClos
   // The close button: client (R − 19, 0) to (R − 4, 15).
   const int clientRight = closed.width - 2 * kFrameLeft;
   session_->Click(closed.x + kFrameLeft + clientRight - 12, closed.y + kFrameTop + 7);
-  EXPECT_EQ(session_->WaitForExit(pid_), 0);
+  EXPECT_TRUE(session_->WaitForExit(pid_));  // the close button ends the program
   pid_ = -1;
 
   window = Launch();

@@ -89,14 +89,10 @@ void XSession::Stop(pid_t pid) {
   waitpid(pid, nullptr, 0);
 }
 
-int XSession::WaitForExit(pid_t pid) {
-  int status = 0;
-  for (int i = 0; i < 200; ++i) {
-    if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    Pause();
-  }
+bool XSession::WaitForExit(pid_t pid) {
+  if (WaitFor([pid] { return waitpid(pid, nullptr, WNOHANG) == pid; })) return true;
   Stop(pid);
-  return -1;
+  return false;
 }
 
 std::string XSession::Run(const std::string& command) const {

@@ -31,8 +31,8 @@ class XSession {
   pid_t Start(const std::string& program, const std::map<std::string, std::string>& environment);
   // Ends process `pid` (SIGTERM) and waits for it.
   void Stop(pid_t pid);
-  // Waits until process `pid` ends (SIGTERM after a while); its exit status, or -1.
-  int WaitForExit(pid_t pid);
+  // Waits until process `pid` ends; false when it had to be stopped (SIGTERM after a while).
+  bool WaitForExit(pid_t pid);
 
   // Runs xdotool with `arguments` on the display; its standard output.
   std::string XDoTool(const std::string& arguments) const;
