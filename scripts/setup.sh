@@ -9,7 +9,8 @@ packages=(
   libmpv-dev libcurl4-openssl-dev libcpp-httplib-dev libfluidsynth-dev timgm6mb-soundfont
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  ffmpeg xvfb xauth xdotool imagemagick fonts-wqy-microhei
+  libxcb1-dev
+  ffmpeg xvfb xauth xdotool x11-utils openbox imagemagick fonts-wqy-microhei
   dpkg-dev desktop-file-utils shared-mime-info
 )
 

@@ -9,12 +9,10 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolBar>
-#include <QWindow>
 
 #include "document/recent_lyrics.h"
 #include "editor/syntax_rich_edit_ctrl.h"
@@ -25,6 +23,7 @@
 #include "mainwnd/logic/control_ids.h"
 #include "mainwnd/logic/layout.h"
 #include "mainwnd/main_window_look.h"
+#include "mainwnd/main_window_skin.h"
 #include "mainwnd/preview_pane.h"
 #include "mainwnd/qt_prompter.h"
 #include "mainwnd/toolbar.h"
@@ -147,8 +146,10 @@ void CMainWnd::CreateToolbar() {
 
 void CMainWnd::SetUp() {
   resize(kInitialWidth, kInitialHeight);
+  skin_ = new MainWindowSkin(*this);
   ApplyRuntimeLayout();
   CreateToolbar();
+  skin_->AttachToControls([this](int id) { return Control(id); });
 
   wrapper_.Bind(this, &player_, 1);
   document_.SetUp();
@@ -182,33 +183,32 @@ void CMainWnd::SetUp() {
   UpdateCommandUi();
 }
 
+void CMainWnd::PlaceControl(QWidget* widget, const Rect& r) const {
+  // Layout rectangles are in client pixels; the client area lies inside the drawn frame.
+  const QPoint origin = contentsRect().topLeft();
+  widget->setGeometry(origin.x() + r.left, origin.y() + r.top, r.Width(), r.Height());
+}
+
 void CMainWnd::ApplyRuntimeLayout() {
-  for (const ControlRect& control : RuntimeLayout(width(), height())) {
-    if (QWidget* widget = Control(control.id)) {
-      const Rect& r = control.rect;
-      widget->setGeometry(r.left, r.top, r.Width(), r.Height());
-    }
+  const QSize client = contentsRect().size();
+  for (const ControlRect& control : RuntimeLayout(client.width(), client.height())) {
+    if (QWidget* widget = Control(control.id)) PlaceControl(widget, control.rect);
   }
 }
 
 void CMainWnd::LayoutOnSize() {
   if (!initialised_) return;
-  const int w = width();
-  const int b = height();
+  const int w = contentsRect().width();
+  const int b = contentsRect().height();
   ApplyRuntimeLayout();
-  const Rect bar = ToolbarRect(w, toolbar_->sizeHint().height());
-  toolbar_->setGeometry(bar.left, bar.top, bar.Width(), bar.Height());
+  PlaceControl(toolbar_, ToolbarRect(w, toolbar_->sizeHint().height()));
 
   const MetadataBand band = LayoutMetadataBand(w, b);
-  for (const ControlRect& field : band.fields) {
-    const Rect& r = field.rect;
-    Control(field.id)->setGeometry(r.left, r.top, r.Width(), r.Height());
-  }
-  const Rect& up = band.uploadButton;
-  Control(IDC_UPLOAD)->setGeometry(up.left, up.top, up.Width(), up.Height());
+  for (const ControlRect& field : band.fields) PlaceControl(Control(field.id), field.rect);
+  PlaceControl(Control(IDC_UPLOAD), band.uploadButton);
   const Rect pane = EditorRect(w, b, band.height);
-  editor_->setGeometry(pane.left, pane.top, pane.Width(), pane.Height());
-  preview_->setGeometry(pane.left, pane.top, pane.Width(), pane.Height());
+  PlaceControl(editor_, pane);
+  PlaceControl(preview_, pane);
 }
 
 QWidget* CMainWnd::Control(int id) const {
@@ -281,15 +281,6 @@ void CMainWnd::keyPressEvent(QKeyEvent* event) {
     default:
       QWidget::keyPressEvent(event);
   }
-}
-
-void CMainWnd::mousePressEvent(QMouseEvent* event) {
-  // A drag anywhere on the client background moves the window.
-  if (event->button() == Qt::LeftButton && windowHandle()) {
-    windowHandle()->startSystemMove();
-    return;
-  }
-  QWidget::mousePressEvent(event);
 }
 
 void CMainWnd::paintEvent(QPaintEvent*) {

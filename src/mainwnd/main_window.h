@@ -14,6 +14,7 @@
 #include "lyric/header.h"
 #include "mainwnd/host_session.h"
 #include "mainwnd/logic/commands.h"
+#include "mainwnd/logic/rect.h"
 #include "mainwnd/player/player_wrapper.h"
 #include "mainwnd/upload/upload_command.h"
 #include "platform/messages/messages.h"
@@ -28,6 +29,7 @@ class QToolButton;
 namespace zv {
 
 class CPreviewPane;
+class MainWindowSkin;
 class FindReplaceController;
 class CSyntaxRichEditCtrl;
 class Transport;
@@ -81,7 +83,6 @@ class CMainWnd : public QWidget, public MessageTarget, public HeaderFields {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void timerEvent(QTimerEvent* event) override;
@@ -107,6 +108,8 @@ class CMainWnd : public QWidget, public MessageTarget, public HeaderFields {
   void OnUploadResult(bool success);
   void ShowUploadRunning(bool running);
   QLineEdit* FieldEdit(int code) const;
+  // Puts `widget` at the client rectangle `r`.
+  void PlaceControl(QWidget* widget, const Rect& r) const;
 
   HostSession& session_;
   std::unique_ptr<Prompter> ownPrompter_;
@@ -123,6 +126,7 @@ class CMainWnd : public QWidget, public MessageTarget, public HeaderFields {
   CPreviewPane* preview_ = nullptr;
   FindReplaceController* findReplace_ = nullptr;  // a child of the window
   std::unique_ptr<Transport> transport_;
+  MainWindowSkin* skin_ = nullptr;  // a child of the window
   bool previewCommandEnabled_ = true;
   bool canPaste_ = false;
   bool initialised_ = false;

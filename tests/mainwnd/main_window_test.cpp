@@ -59,9 +59,16 @@ class MainWindowTest : public ::testing::Test {
     QApplication::processEvents();
   }
 
+  // Sizes the window so that its client area, inside the drawn frame, is `width` × `height`.
   static void ResizeClient(CMainWnd& window, int width, int height) {
-    window.resize(width, height);
+    const QMargins frame = window.contentsMargins();
+    window.resize(width + frame.left() + frame.right(), height + frame.top() + frame.bottom());
     QApplication::processEvents();
+  }
+
+  // Where a control is, in client pixels.
+  static QRect ClientGeometry(const CMainWnd& window, const QWidget* control) {
+    return control->geometry().translated(-window.contentsRect().topLeft());
   }
 
   static QMenu* FilledMenu(const std::function<void(QMenu&)>& fill) {
@@ -105,15 +112,15 @@ TEST_F(MainWindowTest, TheWindowCarriesTheApplicationIconInEverySize) {
 TEST_F(MainWindowTest, MetadataBandOnOneRowFrom800Pixels) {
   auto window = OpenWindow();
   ResizeClient(*window, 800, 560);
-  EXPECT_EQ(window->Control(IDC_LABEL_EDITOR)->geometry().topLeft(), QPoint(517, 560 - 42));
-  EXPECT_EQ(window->Control(IDC_EDIT_EDITOR)->geometry().topLeft(), QPoint(547, 560 - 44));
-  EXPECT_EQ(window->Editor()->geometry(), QRect(0, 75, 800, 560 - 22 - 26 - 75));
+  EXPECT_EQ(ClientGeometry(*window, window->Control(IDC_LABEL_EDITOR)).topLeft(), QPoint(517, 560 - 42));
+  EXPECT_EQ(ClientGeometry(*window, window->Control(IDC_EDIT_EDITOR)).topLeft(), QPoint(547, 560 - 44));
+  EXPECT_EQ(ClientGeometry(*window, window->Editor()), QRect(0, 75, 800, 560 - 22 - 26 - 75));
 
   ResizeClient(*window, 799, 560);
-  EXPECT_EQ(window->Control(IDC_LABEL_ARTIST)->geometry().topLeft(), QPoint(7, 560 - 60));
-  EXPECT_EQ(window->Control(IDC_LABEL_EDITOR)->geometry().topLeft(), QPoint(177, 560 - 42));
-  EXPECT_EQ(window->Control(IDC_UPLOAD)->geometry(), QRect(347, 560 - 47, 81, 20));
-  EXPECT_EQ(window->Editor()->geometry(), QRect(0, 75, 799, 560 - 38 - 26 - 75));
+  EXPECT_EQ(ClientGeometry(*window, window->Control(IDC_LABEL_ARTIST)).topLeft(), QPoint(7, 560 - 60));
+  EXPECT_EQ(ClientGeometry(*window, window->Control(IDC_LABEL_EDITOR)).topLeft(), QPoint(177, 560 - 42));
+  EXPECT_EQ(ClientGeometry(*window, window->Control(IDC_UPLOAD)), QRect(347, 560 - 47, 81, 20));
+  EXPECT_EQ(ClientGeometry(*window, window->Editor()), QRect(0, 75, 799, 560 - 38 - 26 - 75));
 }
 
 TEST_F(MainWindowTest, AResizeGivesTheKeyboardBackToTheLyric) {

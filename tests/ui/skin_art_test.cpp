@@ -19,7 +19,9 @@ TEST(SkinArt, EveryFileLoadsWithTheSizeOfItsPlace) {
   };
   const Piece pieces[] = {
       {"NcTitleLeft.bmp", 10, 6},         {"NcTitleMiddle.bmp", 0, 6},        {"NcTitleRight.bmp", 10, 6},
-      {"ClientTitleMiddle.bmp", 0, 23},   {"ClientStatusLeft.bmp", 69, 15},   {"ClientStatusRight.bmp", 80, 15},
+      {"ClientTitleMiddle.bmp", 0, 23},   {"ClientTitleLeft.bmp", 107, 23},   {"ClientTitleRight.bmp", 0, 23},
+      {"ClientTitleRightEdge.bmp", 0, 23}, {"ClientTitleUnderClose.bmp", 15, 8}, {"ToolbarSeparator.bmp", 0, 2},
+      {"ClientStatusLeft.bmp", 69, 15},   {"ClientStatusRight.bmp", 80, 15},
       {"ClientStatusRightBorder.bmp", 4, 15}, {"ClientStatusUpperLine.bmp", 0, 4},
       {"ClientStatusBottomLine.bmp", 0, 7},
       {"BtnCloseNormal.bmp", 15, 15},     {"BtnCloseDown.bmp", 15, 15},       {"BtnCloseMouseOn.bmp", 15, 15},

@@ -1,5 +1,7 @@
 #include "frame_art.h"
 
+#include <QFontMetrics>
+
 #include "art_canvas.h"
 #include "skin_palette.h"
 
@@ -39,12 +41,43 @@ QImage TopStrip(int width, bool leftCorner, bool rightCorner) {
   return image;
 }
 
-QImage TitleMiddle() {
-  QImage image(8, kTitleHeight, QImage::Format_RGB32);
-  for (int y = 0; y < kTitleHeight; ++y) {
-    for (int x = 0; x < image.width(); ++x) image.setPixelColor(x, y, TitleShade(kStripHeight + y));
+// Rows `firstRow` to `lastRow` (exclusive) of the title row's surface, `width` wide, with the
+// thin line under the row.
+QImage TitleSurface(int width, int firstRow = 0, int lastRow = kTitleHeight) {
+  QImage image(width, lastRow - firstRow, QImage::Format_RGB32);
+  for (int y = firstRow; y < lastRow; ++y) {
+    const QColor shade = y == kTitleHeight - 1 ? kLine : TitleShade(kStripHeight + y);
+    for (int x = 0; x < width; ++x) image.setPixelColor(x, y - firstRow, shade);
   }
-  for (int x = 0; x < image.width(); ++x) image.setPixelColor(x, kTitleHeight - 1, kLine);
+  return image;
+}
+
+// The left end of the title row: two notes and the product title.
+QImage TitleLeft() {
+  QImage image = TitleSurface(107);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(kAccent);
+  p.drawEllipse(QRectF(4.5, 12.5, 4.5, 3.6));
+  p.drawEllipse(QRectF(10.5, 11.0, 4.5, 3.6));
+  p.setPen(QPen(kAccent, 1.1));
+  p.drawLine(QPointF(8.6, 14.0), QPointF(8.6, 5.0));
+  p.drawLine(QPointF(14.6, 12.5), QPointF(14.6, 3.5));
+  p.setPen(QPen(kAccent, 1.8));
+  p.drawLine(QPointF(8.6, 5.2), QPointF(14.6, 3.7));
+  // The title in bold, as large as fits beside the notes with a margin at the right.
+  const QString title = QStringLiteral("Zarvo歌词编辑器");
+  const QRect room(18, 0, image.width() - 18 - 3, kTitleHeight - 2);
+  QFont font(QStringLiteral("WenQuanYi Micro Hei"));
+  font.setBold(true);
+  for (int size = 12; size > 9; --size) {
+    font.setPixelSize(size);
+    if (QFontMetrics(font).horizontalAdvance(title) <= room.width()) break;
+  }
+  p.setFont(font);
+  p.setPen(kInk);
+  p.drawText(room, Qt::AlignVCenter | Qt::AlignLeft, title);
   return image;
 }
 
@@ -85,7 +118,12 @@ std::vector<NamedImage> FrameArt() {
       {"NcTitleLeft.bmp", TopStrip(10, true, false)},
       {"NcTitleMiddle.bmp", TopStrip(10, false, false)},
       {"NcTitleRight.bmp", TopStrip(10, false, true)},
-      {"ClientTitleMiddle.bmp", TitleMiddle()},
+      {"ClientTitleMiddle.bmp", TitleSurface(8)},
+      {"ClientTitleLeft.bmp", TitleLeft()},
+      {"ClientTitleRight.bmp", TitleSurface(8)},
+      {"ClientTitleRightEdge.bmp", TitleSurface(4)},
+      {"ClientTitleUnderClose.bmp", TitleSurface(15, 15)},
+      {"ToolbarSeparator.bmp", Bands(8, {kLine, kPaper})},
       {"ClientStatusUpperLine.bmp", Bands(8, {window, kLine, kPaper, window})},
       {"ClientStatusBottomLine.bmp",
        Bands(8, {kLine, QColor(240, 244, 250), QColor(234, 240, 249), QColor(228, 236, 247), QColor(223, 232, 245),

@@ -12,8 +12,9 @@ struct NamedImage {
   QImage image;
 };
 
-// "NcTitleLeft.bmp", "NcTitleMiddle.bmp", "NcTitleRight.bmp", "ClientTitleMiddle.bmp" and the
-// six "ClientStatus*.bmp" pieces.
+// "NcTitleLeft.bmp", "NcTitleMiddle.bmp", "NcTitleRight.bmp", the title row's pieces
+// "ClientTitle*.bmp", the line under the toolbar "ToolbarSeparator.bmp" and the six
+// "ClientStatus*.bmp" pieces.
 std::vector<NamedImage> FrameArt();
 
 }  // namespace skin

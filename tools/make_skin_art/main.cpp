@@ -2,6 +2,7 @@
 // argument (the folder of the executables), and the application icon beside them.
 #include <QBuffer>
 #include <QDir>
+#include <QGuiApplication>
 #include <QImage>
 
 #include <cstdio>
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: make_skin_art APP_DIR\n");
     return 2;
   }
+  QGuiApplication application(argc, argv);  // the title's text needs the fonts
   const QDir appDir(QString::fromLocal8Bit(argv[1]));
   if (!appDir.mkpath("res")) {
     std::fprintf(stderr, "make_skin_art: cannot create %s/res\n", argv[1]);

@@ -28,6 +28,9 @@ Rect EditorRect(int width, int bottom, int bandHeight);
 // height.
 Rect ToolbarRect(int width, int toolbarHeight);
 
+// The title row at the top of the client area, in place of the system caption.
+constexpr int kTitleRowHeight = 23;
+
 // The smallest size the window can be tracked to.
 constexpr int kMinTrackWidth = 350;
 constexpr int kMinTrackHeight = 400;

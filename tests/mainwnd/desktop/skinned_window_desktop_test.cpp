@@ -1,0 +1,145 @@
+// The skinned main window on a real X server, with the openbox window manager and without any:
+// the editor runs as its own process and is driven by real pointer events.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "document/temp_folder.h"
+#include "mainwnd/desktop/x_session.h"
+#include "platform/file/app_dir.h"
+
+namespace zv::test {
+namespace {
+
+constexpr int kFrameLeft = 2;  // the drawn frame: 2 pixels at the sides, a 6-pixel strip on top
+constexpr int kFrameTop = 6;
+
+class SkinnedWindowDesktopTest : public ::testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override {
+    session_ = std::make_unique<XSession>(GetParam());
+    if (!session_->Failure().empty()) GTEST_SKIP() << session_->Failure();
+    // The editor's own application folder, with the skin of the build folder.
+    std::filesystem::create_directory(folder_.Path("app"));
+    std::filesystem::create_directory_symlink(ApplicationDirectory() + "res", folder_.Path("app/res"));
+    // A runtime folder of its own: the editor's single-instance socket never meets another
+    // test's editor (or a person's) on the same machine.
+    std::filesystem::create_directory(folder_.Path("run"));
+    std::filesystem::permissions(folder_.Path("run"), std::filesystem::perms::owner_all);
+  }
+
+  void TearDown() override {
+    if (pid_ > 0) session_->Stop(pid_);
+  }
+
+  // Starts the editor and waits for its window.
+  std::string Launch() {
+    pid_ = session_->Start(ApplicationDirectory() + "ZvLrcEditor", {{"ZV_APP_DIR", folder_.Path("app")},
+                                                                    {"HOME", folder_.Path("home")},
+                                                                    {"XDG_CONFIG_HOME", folder_.Path("xdg")},
+                                                                    {"XDG_RUNTIME_DIR", folder_.Path("run")}});
+    return session_->FindWindow("Zarvo");
+  }
+
+  // Waits until the window's geometry is `expected`; the geometry it has then.
+  ScreenRect WaitForGeometry(const std::string& window, const ScreenRect& expected) {
+    session_->WaitFor([&] { return session_->Geometry(window) == expected; });
+    return session_->Geometry(window);
+  }
+
+  // A point of the title row: client (x, 10).
+  static std::pair<int, int> TitleRowPoint(const ScreenRect& r, int x) {
+    return {r.x + kFrameLeft + x, r.y + kFrameTop + 10};
+  }
+
+  std::unique_ptr<XSession> session_;
+  TempFolder folder_;
+  pid_t pid_ = -1;
+};
+
+TEST_P(SkinnedWindowDesktopTest, FramelessMovesByTitleRowResizesByEdgesAndMaximisesOnDoubleClick) {
+  const std::string window = Launch();
+  ASSERT_FALSE(window.empty());
+  // No decorations asked of the window manager; openbox then puts no frame around it.
+  EXPECT_NE(session_->Property(window, "_MOTIF_WM_HINTS").find("= 0x2, 0x1, 0x0,"), std::string::npos)
+      << session_->Property(window, "_MOTIF_WM_HINTS");
+  if (GetParam()) {
+    EXPECT_NE(session_->Property(window, "_NET_FRAME_EXTENTS").find("= 0, 0, 0, 0"), std::string::npos);
+  }
+
+  ScreenRect r = session_->Geometry(window);
+  const auto [tx, ty] = TitleRowPoint(r, 200);
+  session_->Drag(tx, ty, 40, 30);
+  // A window manager's move starts when the pointer first moves, and may miss that first step.
+  const ScreenRect start = r;
+  EXPECT_TRUE(session_->WaitFor([&] {
+    r = session_->Geometry(window);
+    return r.x >= start.x + 30 && r.x <= start.x + 40 && r.y >= start.y + 22 && r.y <= start.y + 30;
+  })) << r.x << "," << r.y;
+  EXPECT_EQ(r.width, start.width);
+  const ScreenRect moved = r;
+
+  session_->Drag(r.x + r.width - 2, r.y + r.height - 2, 50, 40);  // bottom-right corner
+  r = WaitForGeometry(window, {moved.x, moved.y, moved.width + 50, moved.height + 40});
+  EXPECT_EQ(r, (ScreenRect{moved.x, moved.y, moved.width + 50, moved.height + 40}));
+
+  const ScreenRect beforeLeft = r;
+  session_->Drag(r.x + 1, r.y + r.height / 2, -30, 0);  // left edge
+  r = WaitForGeometry(window, {beforeLeft.x - 30, beforeLeft.y, beforeLeft.width + 30, beforeLeft.height});
+  EXPECT_EQ(r, (ScreenRect{beforeLeft.x - 30, beforeLeft.y, beforeLeft.width + 30, beforeLeft.height}));
+
+  const ScreenRect normal = r;
+  const auto [dx, dy] = TitleRowPoint(r, 300);
+  session_->DoubleClick(dx, dy);
+  r = WaitForGeometry(window, {0, 0, 1280, 800});
+  EXPECT_EQ(r, (ScreenRect{0, 0, 1280, 800}));
+  session_->DoubleClick(dx - normal.x, kFrameTop + 10);  // the title row of the maximised window
+  EXPECT_EQ(WaitForGeometry(window, normal), normal);
+}
+
+TEST_P(SkinnedWindowDesktopTest, TheMinimiseButtonMinimisesAndActivationRestores) {
+  if (!GetParam()) GTEST_SKIP() << "without a window manager nothing can minimise a window";
+  const std::string window = Launch();
+  ASSERT_FALSE(window.empty());
+  const ScreenRect r = session_->Geometry(window);
+  // The minimise button: client (R − 40, 0) to (R − 25, 15).
+  const int clientRight = r.width - 2 * kFrameLeft;
+  session_->Click(r.x + kFrameLeft + clientRight - 33, r.y + kFrameTop + 7);
+  EXPECT_TRUE(session_->WaitFor([&] { return session_->Property(window, "WM_STATE").find("Iconic") != std::string::npos; }));
+  session_->XDoTool("windowactivate " + window);
+  EXPECT_TRUE(session_->WaitFor([&] { return session_->Property(window, "WM_STATE").find("Normal") != std::string::npos; }));
+  EXPECT_EQ(session_->Geometry(window), r);
+}
+
+TEST_P(SkinnedWindowDesktopTest, OpensCentredAt450By500ThenReopensWhereItWasClosed) {
+  std::string window = Launch();
+  ASSERT_FALSE(window.empty());
+  ScreenRect r = session_->Geometry(window);
+  EXPECT_EQ(r, (ScreenRect{415, 150, 450, 500}));  // the first run: centred on the 1280 × 800 screen
+
+  const auto [tx, ty] = TitleRowPoint(r, 150);
+  session_->Drag(tx, ty, -200, -100);
+  session_->WaitFor([&] { return session_->Geometry(window).x < r.x - 100; });
+  const ScreenRect moved = session_->Geometry(window);
+  session_->Drag(moved.x + moved.width - 2, moved.y + moved.height - 2, 120, 60);
+  const ScreenRect closed{moved.x, moved.y, moved.width + 120, moved.height + 60};
+  ASSERT_EQ(WaitForGeometry(window, closed), closed);
+  session_->XDoTool("windowactivate --sync " + window);
+  // The close button: client (R − 19, 0) to (R − 4, 15).
+  const int clientRight = closed.width - 2 * kFrameLeft;
+  session_->Click(closed.x + kFrameLeft + clientRight - 12, closed.y + kFrameTop + 7);
+  EXPECT_TRUE(session_->WaitForExit(pid_));  // the close button ends the program
+  pid_ = -1;
+
+  window = Launch();
+  ASSERT_FALSE(window.empty());
+  EXPECT_EQ(WaitForGeometry(window, closed), closed);
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutWindowManager, SkinnedWindowDesktopTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? std::string("Openbox") : std::string("NoWindowManager");
+                         });
+
+}  // namespace
+}  // namespace zv::test

@@ -1,0 +1,169 @@
+#include "mainwnd/desktop/x_session.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+namespace zv::test {
+namespace {
+
+bool Installed(const char* program) {
+  const std::string command = std::string("command -v ") + program + " >/dev/null 2>&1";
+  return std::system(command.c_str()) == 0;
+}
+
+pid_t Spawn(const std::vector<std::string>& arguments, const std::map<std::string, std::string>& environment) {
+  const pid_t pid = fork();
+  if (pid != 0) return pid;
+  for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
+  for (int fd = 3; fd < 256; ++fd) close(fd);
+  std::vector<char*> argv;
+  for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  execvp(argv[0], argv.data());
+  _exit(127);
+}
+
+}  // namespace
+
+XSession::XSession(bool windowManager) {
+  if (!Installed("Xvfb") || !Installed("xdotool") || !Installed("xprop")) {
+    failure_ = "Xvfb, xdotool or xprop is not installed";
+    return;
+  }
+  if (windowManager && !Installed("openbox")) {
+    failure_ = "openbox is not installed";
+    return;
+  }
+  // The first display number from 90 up that no server holds; a server that loses the race for
+  // it to another one stops at once, and the next number is tried.
+  for (int number = 90; number < 200 && display_.empty(); ++number) {
+    const std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
+    if (std::filesystem::exists(lock) || std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number))) continue;
+    const std::string display = ":" + std::to_string(number);
+    const pid_t server = Spawn({"Xvfb", display, "-screen", "0", "1280x800x24", "-nolisten", "tcp"}, {});
+    display_ = display;
+    const bool up = WaitFor([&] { return waitpid(server, nullptr, WNOHANG) == 0 && !Run("xprop -root").empty(); });
+    if (up) {
+      servers_.push_back(server);
+    } else {
+      kill(server, SIGTERM);
+      waitpid(server, nullptr, 0);
+      display_.clear();
+    }
+  }
+  if (display_.empty()) {
+    failure_ = "Xvfb did not start";
+    return;
+  }
+  if (windowManager) {
+    servers_.push_back(Spawn({"openbox"}, {{"DISPLAY", display_}}));
+    // openbox announces itself on the root window once it manages windows.
+    if (!WaitFor([this] { return Run("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos; }))
+      failure_ = "openbox did not start on " + display_;
+  }
+}
+
+XSession::~XSession() {
+  for (auto it = servers_.rbegin(); it != servers_.rend(); ++it) {
+    kill(*it, SIGTERM);
+    waitpid(*it, nullptr, 0);
+  }
+}
+
+pid_t XSession::Start(const std::string& program, const std::map<std::string, std::string>& environment) {
+  std::map<std::string, std::string> all = environment;
+  all["DISPLAY"] = display_;
+  all["QT_QPA_PLATFORM"] = "xcb";
+  return Spawn({program}, all);
+}
+
+void XSession::Stop(pid_t pid) {
+  kill(pid, SIGTERM);
+  waitpid(pid, nullptr, 0);
+}
+
+bool XSession::WaitForExit(pid_t pid) {
+  if (WaitFor([pid] { return waitpid(pid, nullptr, WNOHANG) == pid; })) return true;
+  Stop(pid);
+  return false;
+}
+
+std::string XSession::Run(const std::string& command) const {
+  const std::string full = "DISPLAY=" + display_ + " " + command + " 2>/dev/null";
+  std::string out;
+  if (FILE* pipe = popen(full.c_str(), "r")) {
+    std::array<char, 256> buffer;
+    while (std::fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
+    pclose(pipe);
+  }
+  return out;
+}
+
+std::string XSession::XDoTool(const std::string& arguments) const { return Run("xdotool " + arguments); }
+
+std::string XSession::FindWindow(const std::string& name) const {
+  std::string id;
+  WaitFor([&] {
+    std::istringstream found(XDoTool("search --onlyvisible --name '" + name + "'"));
+    return static_cast<bool>(found >> id);
+  });
+  return id;
+}
+
+ScreenRect XSession::Geometry(const std::string& window) const {
+  ScreenRect r;
+  std::istringstream lines(XDoTool("getwindowgeometry --shell " + window));
+  std::string line;
+  while (std::getline(lines, line)) {
+    const auto eq = line.find('=');
+    if (eq == std::string::npos) continue;
+    const std::string key = line.substr(0, eq);
+    const int value = std::atoi(line.c_str() + eq + 1);
+    if (key == "X") r.x = value;
+    if (key == "Y") r.y = value;
+    if (key == "WIDTH") r.width = value;
+    if (key == "HEIGHT") r.height = value;
+  }
+  return r;
+}
+
+std::string XSession::Property(const std::string& window, const std::string& property) const {
+  return Run("xprop -id " + window + " " + property);
+}
+
+void XSession::Pause() { usleep(50 * 1000); }
+
+void XSession::Drag(int x, int y, int dx, int dy) const {
+  XDoTool("mousemove " + std::to_string(x) + " " + std::to_string(y));
+  Pause();
+  XDoTool("mousedown 1");
+  Pause();
+  constexpr int kSteps = 4;
+  for (int i = 1; i <= kSteps; ++i) {
+    XDoTool("mousemove " + std::to_string(x + dx * i / kSteps) + " " + std::to_string(y + dy * i / kSteps));
+    Pause();
+  }
+  XDoTool("mouseup 1");
+  Pause();
+}
+
+void XSession::Click(int x, int y) const {
+  XDoTool("mousemove " + std::to_string(x) + " " + std::to_string(y));
+  Pause();
+  XDoTool("click 1");
+}
+
+void XSession::DoubleClick(int x, int y) const {
+  XDoTool("mousemove " + std::to_string(x) + " " + std::to_string(y));
+  Pause();
+  XDoTool("click --repeat 2 --delay 80 1");
+}
+
+}  // namespace zv::test
