@@ -23,14 +23,16 @@ void CStaticEx::SetSkinBitmap(const std::string& path, int mode) {
 
 bool CStaticEx::eventFilter(QObject* watched, QEvent* event) {
   if (watched != &control_ || event->type() != QEvent::Paint) return false;
-  QPainter painter(&control_);
-  if (mode_ == kTile) {
-    for (const DibBlit& blit : PlanTiles(bitmap_.width(), bitmap_.height(), control_.width(), control_.height()))
-      painter.drawImage(ToQRect(blit.dest), bitmap_, ToQRect(blit.source));
-  } else if (mode_ == kOnce && !bitmap_.isNull()) {
-    painter.drawImage(0, 0, bitmap_);
+  {
+    QPainter painter(&control_);
+    if (mode_ == kTile) {
+      for (const DibBlit& blit : PlanTiles(bitmap_.width(), bitmap_.height(), control_.width(), control_.height()))
+        painter.drawImage(ToQRect(blit.dest), bitmap_, ToQRect(blit.source));
+    } else if (mode_ == kOnce && !bitmap_.isNull()) {
+      painter.drawImage(0, 0, bitmap_);
+    }
   }
-  return true;
+  return false;  // the control paints its own content (a label's text) over the bitmap
 }
 
 }  // namespace zv

@@ -1,7 +1,8 @@
 #pragma once
 // CStaticEx: a control that paints itself with one skin bitmap, tiled over its whole area (for
 // bars and lines) or drawn once at its own size (for corners and end pieces). It attaches to an
-// existing widget and takes over its painting.
+// existing widget and paints its background: what the widget shows itself (a label's text, such
+// as the file name in the title row) stays on top.
 #include <QImage>
 #include <QObject>
 

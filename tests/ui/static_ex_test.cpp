@@ -27,8 +27,8 @@ class StaticExTest : public ::testing::Test {
     return path;
   }
 
-  QImage Painted(int width, int height, int mode, const std::string& path) {
-    QLabel label;
+  QImage Painted(int width, int height, int mode, const std::string& path, const QString& text = QString()) {
+    QLabel label(text);
     label.resize(width, height);
     QPalette palette = label.palette();
     palette.setColor(QPalette::Window, Qt::green);
@@ -60,3 +60,10 @@ TEST_F(StaticExTest, OnceModeShowsTheTopLeftOfTheBitmapAndOtherModesPaintNothing
 }
 
 }  // namespace
+
+TEST_F(StaticExTest, ALabelsTextStaysOnTopOfTheBitmap) {
+  const QImage plain = Painted(100, 20, zv::CStaticEx::kTile, Ramp());
+  const QImage labelled = Painted(100, 20, zv::CStaticEx::kTile, Ramp(), QStringLiteral("WWWW"));
+  EXPECT_NE(plain, labelled);
+  EXPECT_EQ(qRed(labelled.pixel(95, 19)), 5 * 8);  // beyond the text: still the bitmap
+}
