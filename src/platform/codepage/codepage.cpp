@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace zv {
@@ -70,6 +70,18 @@ Converter& Encoder() {
   return encoder;
 }
 
+// Copies the run of ASCII characters that starts at `from` (the same in both encodings) to `out`
+// in one go, and returns where the run ends.
+template <typename In, typename Out>
+std::size_t AppendAsciiRun(const In* in, std::size_t from, std::size_t size, Out& out) {
+  std::size_t end = from;
+  while (end < size && static_cast<std::make_unsigned_t<In>>(in[end]) < 0x80) ++end;
+  const std::size_t at = out.size();
+  out.resize(at + (end - from));
+  for (std::size_t k = from; k < end; ++k) out[at + (k - from)] = static_cast<typename Out::value_type>(in[k]);
+  return end;
+}
+
 // End of the non-ASCII run that starts at `from`: the first ASCII byte that stands on a
 // character boundary.
 std::size_t EndOfNonAsciiRun(const std::string& ansi, std::size_t from) {
@@ -99,8 +111,25 @@ class LearntAnswers {
   std::vector<Answer> answers_ = std::vector<Answer>(kCount);
 };
 
+// What iconv encodes each UTF-16 unit outside the surrogates to: its two bytes (lead << 8 |
+// trail), or kEncodeByIconv when it takes one or four bytes or cannot be encoded.
+constexpr std::uint16_t kEncodeByIconv = 1;
+
+std::uint16_t EncodedUnit(char16_t unit) {
+  thread_local LearntAnswers<std::uint16_t, 0x10000> units;
+  return units.At(unit, [&] {
+    std::string bytes;
+    const bool whole = Encoder().Convert(reinterpret_cast<const char*>(&unit), 2, bytes) == 2 && bytes.size() == 2;
+    return whole ? static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[0]) << 8 |
+                                              static_cast<unsigned char>(bytes[1]))
+                 : kEncodeByIconv;
+  });
+}
+
 // What iconv decodes each two-byte sequence (lead 0x81-0xFE, trail 0x40-0xFE) to, or kAskIconv
-// when the pair is not one character on its own, so that it goes through iconv every time.
+// when the pair is not one character on its own or that character is written otherwise, so that
+// it goes through iconv every time. A text decoded from known pairs and ASCII alone thus encodes
+// back to the very bytes, and needs no check that it does.
 constexpr char16_t kAskIconv = 0xFFFF;  // a noncharacter: no GB18030 pair decodes to it
 constexpr std::size_t kTrails = 0xFE - 0x40 + 1;
 
@@ -109,7 +138,8 @@ char16_t DecodedPair(unsigned char lead, unsigned char trail) {
   return pairs.At((lead - 0x81) * kTrails + (trail - 0x40), [&] {
     const char pair[2] = {static_cast<char>(lead), static_cast<char>(trail)};
     std::u16string unit;
-    return Decoder().Convert(pair, 2, unit) == 2 && unit.size() == 1 && unit[0] != 0 ? unit[0] : kAskIconv;
+    const bool one = Decoder().Convert(pair, 2, unit) == 2 && unit.size() == 1 && unit[0] != 0;
+    return one && EncodedUnit(unit[0]) == (lead << 8 | trail) ? unit[0] : kAskIconv;
   });
 }
 
@@ -117,7 +147,7 @@ char16_t DecodedPair(unsigned char lead, unsigned char trail) {
 // on its own, which is what iconv does within a run: GB18030 has no state between characters.
 // Those that are not a known pair go through iconv with the bytes a sequence can take, and only
 // the characters that lie whole within them are kept.
-void DecodeRun(const char* run, std::size_t size, std::u16string& out) {
+void DecodeRun(const char* run, std::size_t size, std::u16string& out, bool& askedIconv) {
   std::size_t i = 0;
   while (i < size) {
     const auto c = static_cast<unsigned char>(run[i]);
@@ -134,6 +164,7 @@ void DecodeRun(const char* run, std::size_t size, std::u16string& out) {
         continue;
       }
     }
+    askedIconv = true;
     const std::size_t window = std::min(kLongestSequence, size - i);
     const std::size_t done = Decoder().Convert(run + i, window, out);
     if (done > 0) {
@@ -174,19 +205,18 @@ std::u16string DecodeCharacterByCharacter(const std::string& ansi) {
   return out;
 }
 
-std::u16string DecodeRuns(const std::string& ansi, bool& sawNonAscii) {
+std::u16string DecodeRuns(const std::string& ansi, bool& askedIconv) {
   std::u16string out;
-  sawNonAscii = false;
+  askedIconv = false;
   out.reserve(ansi.size());
   std::size_t i = 0;
   while (i < ansi.size()) {
     if (static_cast<unsigned char>(ansi[i]) < 0x80) {
-      out.push_back(static_cast<char16_t>(ansi[i++]));
+      i = AppendAsciiRun(ansi.data(), i, ansi.size(), out);
       continue;
     }
-    sawNonAscii = true;
     std::size_t end = EndOfNonAsciiRun(ansi, i);
-    DecodeRun(ansi.data() + i, end - i, out);
+    DecodeRun(ansi.data() + i, end - i, out, askedIconv);
     i = end;
   }
   return out;
@@ -194,21 +224,6 @@ std::u16string DecodeRuns(const std::string& ansi, bool& sawNonAscii) {
 
 bool IsByteEscape(char16_t unit) { return unit >= kFirstByteEscape && unit <= kLastByteEscape; }
 bool IsSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDFFF; }
-
-// What iconv encodes each UTF-16 unit outside the surrogates to: its two bytes (lead << 8 |
-// trail), or kEncodeByIconv when it takes one or four bytes or cannot be encoded.
-constexpr std::uint16_t kEncodeByIconv = 1;
-
-std::uint16_t EncodedUnit(char16_t unit) {
-  thread_local LearntAnswers<std::uint16_t, 0x10000> units;
-  return units.At(unit, [&] {
-    std::string bytes;
-    const bool whole = Encoder().Convert(reinterpret_cast<const char*>(&unit), 2, bytes) == 2 && bytes.size() == 2;
-    return whole ? static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[0]) << 8 |
-                                              static_cast<unsigned char>(bytes[1]))
-                 : kEncodeByIconv;
-  });
-}
 
 // Encodes a run of units at or above 0x80. Each unit is encoded on its own, as iconv does within
 // a run, except a surrogate, which goes through iconv with the unit after it so that a pair
@@ -240,12 +255,12 @@ void EncodeRun(const char16_t* run, std::size_t size, std::string& out) {
 }  // namespace
 
 std::u16string AnsiToUtf16(const std::string& ansi) {
-  bool sawNonAscii = false;
-  std::u16string text = DecodeRuns(ansi, sawNonAscii);
+  bool askedIconv = false;
+  std::u16string text = DecodeRuns(ansi, askedIconv);
   // A few GB18030 sequences decode to a character whose own encoding is another sequence; so
   // that every byte comes back on saving, a text that does not encode back exactly is decoded
   // again character by character.
-  if (sawNonAscii && Utf16ToAnsi(text) != ansi) return DecodeCharacterByCharacter(ansi);
+  if (askedIconv && Utf16ToAnsi(text) != ansi) return DecodeCharacterByCharacter(ansi);
   return text;
 }
 
@@ -255,7 +270,7 @@ std::string Utf16ToAnsi(const std::u16string& text) {
   std::size_t i = 0;
   while (i < text.size()) {
     if (text[i] < 0x80) {
-      out.push_back(static_cast<char>(text[i++]));
+      i = AppendAsciiRun(text.data(), i, text.size(), out);
       continue;
     }
     std::size_t end = i;
