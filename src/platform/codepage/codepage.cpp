@@ -84,7 +84,7 @@ std::size_t AppendAsciiRun(const In* in, std::size_t from, std::size_t size, Out
 
 // End of the non-ASCII run that starts at `from`: the first ASCII byte that stands on a
 // character boundary.
-std::size_t EndOfNonAsciiRun(const std::string& ansi, std::size_t from) {
+std::size_t EndOfNonAsciiRun(std::string_view ansi, std::size_t from) {
   std::size_t i = from;
   while (i < ansi.size() && static_cast<unsigned char>(ansi[i]) >= 0x80) i += AnsiCharLength(ansi, i);
   return i < ansi.size() ? i : ansi.size();
@@ -178,8 +178,7 @@ void DecodeRun(const char* run, std::size_t size, std::u16string& out, bool& ask
 
 // Decodes every character on its own and keeps only those that encode back to the very same
 // bytes; the rest are escaped byte by byte.
-std::u16string DecodeCharacterByCharacter(const std::string& ansi) {
-  std::u16string out;
+void DecodeCharacterByCharacter(std::string_view ansi, std::u16string& out) {
   std::string back;
   std::size_t i = 0;
   while (i < ansi.size()) {
@@ -190,7 +189,7 @@ std::u16string DecodeCharacterByCharacter(const std::string& ansi) {
       out.push_back(static_cast<unsigned char>(ansi[i]));
     } else if (Decoder().Convert(ansi.data() + i, length, out) == length) {
       back.clear();
-      std::u16string decoded = out.substr(at);
+      const std::u16string decoded = out.substr(at);
       exact = Encoder().Convert(reinterpret_cast<const char*>(decoded.data()), decoded.size() * 2, back) ==
                   decoded.size() * 2 &&
               back == ansi.substr(i, length);
@@ -202,13 +201,11 @@ std::u16string DecodeCharacterByCharacter(const std::string& ansi) {
       out.push_back(static_cast<char16_t>(kEscapeBase + static_cast<unsigned char>(ansi[i++])));
     }
   }
-  return out;
 }
 
-std::u16string DecodeRuns(const std::string& ansi, bool& askedIconv) {
-  std::u16string out;
-  askedIconv = false;
-  out.reserve(ansi.size());
+// Appends the decoded text; true when iconv was asked for some of it.
+bool DecodeRuns(std::string_view ansi, std::u16string& out) {
+  bool askedIconv = false;
   std::size_t i = 0;
   while (i < ansi.size()) {
     if (static_cast<unsigned char>(ansi[i]) < 0x80) {
@@ -219,7 +216,7 @@ std::u16string DecodeRuns(const std::string& ansi, bool& askedIconv) {
     DecodeRun(ansi.data() + i, end - i, out, askedIconv);
     i = end;
   }
-  return out;
+  return askedIconv;
 }
 
 bool IsByteEscape(char16_t unit) { return unit >= kFirstByteEscape && unit <= kLastByteEscape; }
@@ -254,13 +251,21 @@ void EncodeRun(const char16_t* run, std::size_t size, std::string& out) {
 
 }  // namespace
 
-std::u16string AnsiToUtf16(const std::string& ansi) {
-  bool askedIconv = false;
-  std::u16string text = DecodeRuns(ansi, askedIconv);
+void AppendAnsiAsUtf16(std::string_view ansi, std::u16string& out) {
+  const std::size_t at = out.size();
   // A few GB18030 sequences decode to a character whose own encoding is another sequence; so
   // that every byte comes back on saving, a text that does not encode back exactly is decoded
   // again character by character.
-  if (askedIconv && Utf16ToAnsi(text) != ansi) return DecodeCharacterByCharacter(ansi);
+  if (DecodeRuns(ansi, out) && Utf16ToAnsi(out.substr(at)) != ansi) {
+    out.resize(at);
+    DecodeCharacterByCharacter(ansi, out);
+  }
+}
+
+std::u16string AnsiToUtf16(const std::string& ansi) {
+  std::u16string text;
+  text.reserve(ansi.size());
+  AppendAnsiAsUtf16(ansi, text);
   return text;
 }
 

@@ -13,6 +13,8 @@
 namespace zv {
 
 std::u16string AnsiToUtf16(const std::string& ansi);
+// The same appended to `out`, without a string of its own: a reader decodes line after line.
+void AppendAnsiAsUtf16(std::string_view ansi, std::u16string& out);
 std::string Utf16ToAnsi(const std::u16string& text);
 
 // Length in bytes of the character that starts at ansi[i]: 2 for a lead byte followed by a trail

@@ -49,6 +49,10 @@ TEST(Codepage, SequencesThatDecodeToACharacterWithAnotherCodeComeBackAsWritten) 
   // 95 32 90 31 decodes to a character that GB18030 also writes as a double-byte code.
   const std::string bytes = "ab\x95\x32\x90\x31" + kShiJian;
   EXPECT_EQ(Utf16ToAnsi(AnsiToUtf16(bytes)), bytes);
+  // Appended after other text, the second decoding replaces only what this text added.
+  std::u16string text = u"[00:01.00]";
+  zv::AppendAnsiAsUtf16(bytes, text);
+  EXPECT_EQ(text, u"[00:01.00]" + AnsiToUtf16(bytes));
 }
 
 TEST(Codepage, ArbitraryBytesRoundTripExactly) {
