@@ -272,6 +272,11 @@ std::u16string AnsiToUtf16(const std::string& ansi) {
 std::string Utf16ToAnsi(const std::u16string& text) {
   std::string out;
   out.reserve(text.size() * 2);
+  AppendUtf16AsAnsi(text, out);
+  return out;
+}
+
+void AppendUtf16AsAnsi(std::u16string_view text, std::string& out) {
   std::size_t i = 0;
   while (i < text.size()) {
     if (text[i] < 0x80) {
@@ -283,7 +288,6 @@ std::string Utf16ToAnsi(const std::u16string& text) {
     EncodeRun(text.data() + i, end - i, out);
     i = end;
   }
-  return out;
 }
 
 std::size_t AnsiCharLength(std::string_view ansi, std::size_t i) {
