@@ -112,6 +112,8 @@ class LyricDocument {
   // otherwise WriteFailure() says why. Stores the editor value as the configured author in every
   // case. Only a regular file is written, unless `accepted` takes a device or FIFO as well.
   bool WriteLyric(const std::string& path, AcceptedTarget accepted = AcceptedTarget::kRegularFile);
+  // The same into `target` (a file or memory).
+  bool WriteLyric(AtomicFile& target);
   const std::string& WriteFailure() const { return writeFailure_; }
   // The save question before the text is replaced; false means: do not go on.
   bool QuerySave();

@@ -114,11 +114,15 @@ bool LyricDocument::RefuseLoad(const std::string& path, const LyricReadStatus& s
 }
 
 bool LyricDocument::WriteLyric(const std::string& path, AcceptedTarget accepted) {
+  AtomicFile target(path, accepted);
+  return WriteLyric(target);
+}
+
+bool LyricDocument::WriteLyric(AtomicFile& target) {
   if (!editor_) return false;
   LyricHeader& header = LyricHeader::Instance();
   if (fields_) CollectHeader(*fields_);
   std::string block = HeaderBlock();
-  AtomicFile target(path, accepted);
   bool written;
   if (textEncoding_ != FileEncoding::Gbk || saveEncoding_ != FileEncoding::Gbk) {
     written = WriteInFileEncoding(target, block);

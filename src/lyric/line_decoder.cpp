@@ -8,7 +8,7 @@ namespace {
 // Decodes one line without its "\n" (a final '\r' before it belongs to the break).
 void AppendLine(std::string_view line, bool broken, std::u16string& out) {
   if (broken && !line.empty() && line.back() == '\r') line.remove_suffix(1);
-  out += AnsiToUtf16(std::string(line));
+  AppendAnsiAsUtf16(line, out);
   if (broken) out += u'\n';
 }
 

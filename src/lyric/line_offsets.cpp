@@ -8,13 +8,30 @@ int LowBit(int i) { return i & -i; }
 }  // namespace
 
 long LineOffsets::Start(int line) const {
+  if (knownLine_ >= 0) {
+    if (line == knownLine_) return knownStart_;
+    if (line == knownLine_ + 1) return knownStart_ + weights_[knownLine_];
+  }
+  return TreeStart(line);
+}
+
+long LineOffsets::TreeStart(int line) const {
   long sum = 0;
   for (int i = line; i > 0; i -= LowBit(i)) sum += tree_[i];
   return sum;
 }
 
 int LineOffsets::LineAt(long position) const {
-  int n = LineCount();
+  if (knownLine_ >= 0 && position >= knownStart_) {
+    const long next = knownStart_ + weights_[knownLine_];
+    if (position < next) return knownLine_;
+    if (knownLine_ + 1 < LineCount() && position < next + weights_[knownLine_ + 1]) {
+      knownStart_ = next;
+      return ++knownLine_;
+    }
+  }
+  const long asked = position;
+  const int n = LineCount();
   int step = 1;
   while (step * 2 <= n) step *= 2;
   int line = 0;
@@ -24,16 +41,21 @@ int LineOffsets::LineAt(long position) const {
       position -= tree_[line];
     }
   }
-  return line < n ? line : n - 1;
+  if (line >= n) return n - 1;
+  knownLine_ = line;
+  knownStart_ = asked - position;  // the search took the weights before the line off
+  return line;
 }
 
 void LineOffsets::SetWeight(int line, long weight) {
+  ForgetFrom(line + 1);
   long delta = weight - weights_[line];
   weights_[line] = weight;
   for (int i = line + 1; i <= LineCount(); i += LowBit(i)) tree_[i] += delta;
 }
 
 void LineOffsets::Splice(int first, int removed, const std::vector<long>& inserted) {
+  ForgetFrom(first);
   weights_.erase(weights_.begin() + first, weights_.begin() + first + removed);
   weights_.insert(weights_.begin() + first, inserted.begin(), inserted.end());
   RebuildFrom(first);

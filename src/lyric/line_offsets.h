@@ -1,7 +1,9 @@
 #pragma once
 // Where each line of a text starts, kept as a Fenwick tree over the line weights (length + 1
 // for the line break): the start of a line and the line of a position cost O(log n), a changed
-// line length O(log n), and inserting or removing lines costs only the lines after them.
+// line length O(log n), and inserting or removing lines costs only the lines after them. The
+// line last found is remembered with its start, so a walk through the lines one after another
+// (a shift, a save) finds each in O(1).
 #include <vector>
 
 namespace zv {
@@ -20,9 +22,16 @@ class LineOffsets {
 
  private:
   void RebuildFrom(int first);
+  long TreeStart(int line) const;
+  // Lines from `first` on change: the remembered line is forgotten unless it lies before them.
+  void ForgetFrom(int first) {
+    if (first <= knownLine_) knownLine_ = -1;
+  }
 
   std::vector<long> weights_;
   std::vector<long> tree_{0};  // 1-based: tree_[i] sums the weights of lines (i - lowbit(i), i]
+  mutable int knownLine_ = -1;  // the line last found, or -1
+  mutable long knownStart_ = 0;
 };
 
 }  // namespace zv

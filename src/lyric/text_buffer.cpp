@@ -247,7 +247,13 @@ bool TextBuffer::SaveToFile(AtomicFile& target, const EditStreamCallback& consum
   std::FILE* file = target.Open();
   if (!file) return false;
   EditStreamCallback write = consumer ? consumer : EditStreamCallback(WriteToFile);
-  std::string bytes = EncodeWithBreaks(Extract(0, End()));
+  // Line by line, so the text is not copied whole once more before it is encoded.
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(End()) + lines_.size() + static_cast<std::size_t>(End()) / 2);
+  for (std::size_t line = 0; line < lines_.size(); ++line) {
+    if (line > 0) bytes += "\r\n";
+    AppendUtf16AsAnsi(lines_[line], bytes);
+  }
   for (std::size_t at = 0; at < bytes.size(); at += kStreamRequestBytes) {
     long count = static_cast<long>(std::min<std::size_t>(kStreamRequestBytes, bytes.size() - at));
     long written = 0;

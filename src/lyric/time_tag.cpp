@@ -12,9 +12,28 @@ namespace {
 
 constexpr std::size_t kShortestTagCloseIndex = 9;
 
+// Appends `value` as printf's "%02lld" writes it.
+void AppendTwoDigitsAtLeast(std::string& text, long long value) {
+  if (value >= 0 && value < 100) {
+    text += static_cast<char>('0' + value / 10);
+    text += static_cast<char>('0' + value % 10);
+    return;
+  }
+  char digits[32];
+  std::snprintf(digits, sizeof digits, "%02lld", value);
+  text += digits;
+}
+
+// "[mm:ss.cc]", each field two digits at least. Written by hand: a shift or a sort formats one
+// tag per line, and printf's format parsing was a large part of it.
 std::string FormatCentiseconds(long long minutes, long long seconds, long long centiseconds) {
-  char text[64];
-  std::snprintf(text, sizeof text, "[%02lld:%02lld.%02lld]", minutes, seconds, centiseconds);
+  std::string text = "[";
+  AppendTwoDigitsAtLeast(text, minutes);
+  text += ':';
+  AppendTwoDigitsAtLeast(text, seconds);
+  text += '.';
+  AppendTwoDigitsAtLeast(text, centiseconds);
+  text += ']';
   return text;
 }
 

@@ -1,10 +1,7 @@
 #include "app/zvlrc/lyric_transform.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
 #include <new>
 
@@ -15,19 +12,6 @@
 #include "platform/file/atomic_file.h"
 
 namespace zv {
-namespace {
-
-// A fresh temporary file name; empty when none can be made.
-std::string TemporaryPath() {
-  const char* folder = std::getenv("TMPDIR");
-  std::string pattern = std::string(folder && *folder ? folder : "/tmp") + "/zvlrc.XXXXXX";
-  int fd = mkstemp(pattern.data());
-  if (fd < 0) return std::string();
-  close(fd);
-  return pattern;
-}
-
-}  // namespace
 
 // No settings: the editor's configuration is never read or written. No prompter: nothing used
 // here asks a question.
@@ -80,10 +64,9 @@ bool LyricTransform::Render(std::string& bytes) {
     bytes = *converted_;
     return true;
   }
-  const std::string temporary = TemporaryPath();
-  if (temporary.empty()) return false;
-  const bool made = document_.WriteLyric(temporary) && ReadWholeFile(temporary, bytes);
-  unlink(temporary.c_str());
+  AtomicFile memory = AtomicFile::InMemory(bytes);
+  const bool made = document_.WriteLyric(memory);
+  writeFailure_ = document_.WriteFailure();
   return made;
 }
 

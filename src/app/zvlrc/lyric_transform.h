@@ -27,7 +27,8 @@ class LyricTransform {
   // says why.
   bool WriteTo(const std::string& path, AcceptedTarget accepted = AcceptedTarget::kRegularFile);
   const std::string& WriteFailure() const { return writeFailure_; }
-  // The bytes WriteTo would write; false when they cannot be made.
+  // The bytes WriteTo would write, made in memory; false when they cannot be made, and
+  // WriteFailure says why.
   bool Render(std::string& bytes);
 
  private:

@@ -25,11 +25,13 @@ FileResult RunOne(const ZvlrcCommand& command, const std::string& file) {
   const SaveTarget target = ChooseSaveTarget(file, AcceptedTarget::kRegularFile);
   if (target.method == SaveMethod::kRefused) return {Outcome::Failed, "cannot be written: " + target.failure};
   std::string result;
-  if (!transform.Render(result)) return {Outcome::Failed, "the result cannot be made (no room for a temporary file?)"};
+  if (!transform.Render(result)) return {Outcome::Failed, "the result cannot be made: " + transform.WriteFailure()};
   std::string original;
   if (ReadWholeFile(file, original) && original == result) return {Outcome::Unchanged, {}};
-  if (command.dryRun || transform.WriteTo(file)) return {Outcome::Changed, {}};
-  return {Outcome::Failed, "cannot be written: " + transform.WriteFailure()};
+  if (command.dryRun) return {Outcome::Changed, {}};
+  AtomicFile rewritten(file);
+  if (WriteWhole(rewritten, result)) return {Outcome::Changed, {}};
+  return {Outcome::Failed, "cannot be written: " + rewritten.Failure()};
 }
 
 // The progress line on a terminal, rewritten in place and cleared before any other output.

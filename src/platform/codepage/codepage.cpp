@@ -2,6 +2,10 @@
 
 #include <iconv.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <type_traits>
+#include <vector>
 
 namespace zv {
 namespace {
@@ -66,27 +70,115 @@ Converter& Encoder() {
   return encoder;
 }
 
+// Copies the run of ASCII characters that starts at `from` (the same in both encodings) to `out`
+// in one go, and returns where the run ends.
+template <typename In, typename Out>
+std::size_t AppendAsciiRun(const In* in, std::size_t from, std::size_t size, Out& out) {
+  std::size_t end = from;
+  while (end < size && static_cast<std::make_unsigned_t<In>>(in[end]) < 0x80) ++end;
+  const std::size_t at = out.size();
+  out.resize(at + (end - from));
+  for (std::size_t k = from; k < end; ++k) out[at + (k - from)] = static_cast<typename Out::value_type>(in[k]);
+  return end;
+}
+
 // End of the non-ASCII run that starts at `from`: the first ASCII byte that stands on a
 // character boundary.
-std::size_t EndOfNonAsciiRun(const std::string& ansi, std::size_t from) {
+std::size_t EndOfNonAsciiRun(std::string_view ansi, std::size_t from) {
   std::size_t i = from;
   while (i < ansi.size() && static_cast<unsigned char>(ansi[i]) >= 0x80) i += AnsiCharLength(ansi, i);
   return i < ansi.size() ? i : ansi.size();
 }
 
-// Decodes a run of bytes through iconv; each byte where it stops becomes an escape.
-void DecodeRun(const char* run, std::size_t size, std::u16string& out) {
+// The longest GB18030 sequence and the most UTF-16 units one character takes.
+constexpr std::size_t kLongestSequence = 4;
+constexpr std::size_t kMostUnits = 2;
+
+// Answers of iconv that are asked often, each learnt the first time it is needed: nearly every
+// character of a lyric is a two-byte one, and a call into iconv per character costs many times
+// a look-up. An answer of 0 stands for "not asked yet", so no answer may be 0.
+template <typename Answer, std::size_t kCount>
+class LearntAnswers {
+ public:
+  template <typename Ask>
+  Answer At(std::size_t index, Ask ask) {
+    Answer& known = answers_[index];
+    if (known == 0) known = ask();
+    return known;
+  }
+
+ private:
+  std::vector<Answer> answers_ = std::vector<Answer>(kCount);
+};
+
+// What iconv encodes each UTF-16 unit outside the surrogates to: its two bytes (lead << 8 |
+// trail), or kEncodeByIconv when it takes one or four bytes or cannot be encoded.
+constexpr std::uint16_t kEncodeByIconv = 1;
+
+std::uint16_t EncodedUnit(char16_t unit) {
+  thread_local LearntAnswers<std::uint16_t, 0x10000> units;
+  return units.At(unit, [&] {
+    std::string bytes;
+    const bool whole = Encoder().Convert(reinterpret_cast<const char*>(&unit), 2, bytes) == 2 && bytes.size() == 2;
+    return whole ? static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[0]) << 8 |
+                                              static_cast<unsigned char>(bytes[1]))
+                 : kEncodeByIconv;
+  });
+}
+
+// What iconv decodes each two-byte sequence (lead 0x81-0xFE, trail 0x40-0xFE) to, or kAskIconv
+// when the pair is not one character on its own or that character is written otherwise, so that
+// it goes through iconv every time. A text decoded from known pairs and ASCII alone thus encodes
+// back to the very bytes, and needs no check that it does.
+constexpr char16_t kAskIconv = 0xFFFF;  // a noncharacter: no GB18030 pair decodes to it
+constexpr std::size_t kTrails = 0xFE - 0x40 + 1;
+
+char16_t DecodedPair(unsigned char lead, unsigned char trail) {
+  thread_local LearntAnswers<char16_t, (0xFE - 0x81 + 1) * kTrails> pairs;
+  return pairs.At((lead - 0x81) * kTrails + (trail - 0x40), [&] {
+    const char pair[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+    std::u16string unit;
+    const bool one = Decoder().Convert(pair, 2, unit) == 2 && unit.size() == 1 && unit[0] != 0;
+    return one && EncodedUnit(unit[0]) == (lead << 8 | trail) ? unit[0] : kAskIconv;
+  });
+}
+
+// Decodes a run of bytes, each byte where iconv stops becoming an escape. A sequence is decoded
+// on its own, which is what iconv does within a run: GB18030 has no state between characters.
+// Those that are not a known pair go through iconv with the bytes a sequence can take, and only
+// the characters that lie whole within them are kept.
+void DecodeRun(const char* run, std::size_t size, std::u16string& out, bool& askedIconv) {
   std::size_t i = 0;
   while (i < size) {
-    i += Decoder().Convert(run + i, size - i, out);
-    if (i < size) out.push_back(static_cast<char16_t>(kEscapeBase + static_cast<unsigned char>(run[i++])));
+    const auto c = static_cast<unsigned char>(run[i]);
+    if (c < 0x80) {
+      out.push_back(c);
+      ++i;
+      continue;
+    }
+    if (i + 1 < size && IsLead(c) && IsTrail(static_cast<unsigned char>(run[i + 1]))) {
+      const char16_t unit = DecodedPair(c, static_cast<unsigned char>(run[i + 1]));
+      if (unit != kAskIconv) {
+        out.push_back(unit);
+        i += 2;
+        continue;
+      }
+    }
+    askedIconv = true;
+    const std::size_t window = std::min(kLongestSequence, size - i);
+    const std::size_t done = Decoder().Convert(run + i, window, out);
+    if (done > 0) {
+      i += done;
+    } else {
+      out.push_back(static_cast<char16_t>(kEscapeBase + c));
+      ++i;
+    }
   }
 }
 
 // Decodes every character on its own and keeps only those that encode back to the very same
 // bytes; the rest are escaped byte by byte.
-std::u16string DecodeCharacterByCharacter(const std::string& ansi) {
-  std::u16string out;
+void DecodeCharacterByCharacter(std::string_view ansi, std::u16string& out) {
   std::string back;
   std::size_t i = 0;
   while (i < ansi.size()) {
@@ -97,7 +189,7 @@ std::u16string DecodeCharacterByCharacter(const std::string& ansi) {
       out.push_back(static_cast<unsigned char>(ansi[i]));
     } else if (Decoder().Convert(ansi.data() + i, length, out) == length) {
       back.clear();
-      std::u16string decoded = out.substr(at);
+      const std::u16string decoded = out.substr(at);
       exact = Encoder().Convert(reinterpret_cast<const char*>(decoded.data()), decoded.size() * 2, back) ==
                   decoded.size() * 2 &&
               back == ansi.substr(i, length);
@@ -109,65 +201,93 @@ std::u16string DecodeCharacterByCharacter(const std::string& ansi) {
       out.push_back(static_cast<char16_t>(kEscapeBase + static_cast<unsigned char>(ansi[i++])));
     }
   }
-  return out;
 }
 
-std::u16string DecodeRuns(const std::string& ansi, bool& sawNonAscii) {
-  std::u16string out;
-  sawNonAscii = false;
-  out.reserve(ansi.size());
+// Appends the decoded text; true when iconv was asked for some of it.
+bool DecodeRuns(std::string_view ansi, std::u16string& out) {
+  bool askedIconv = false;
   std::size_t i = 0;
   while (i < ansi.size()) {
     if (static_cast<unsigned char>(ansi[i]) < 0x80) {
-      out.push_back(static_cast<char16_t>(ansi[i++]));
+      i = AppendAsciiRun(ansi.data(), i, ansi.size(), out);
       continue;
     }
-    sawNonAscii = true;
     std::size_t end = EndOfNonAsciiRun(ansi, i);
-    DecodeRun(ansi.data() + i, end - i, out);
+    DecodeRun(ansi.data() + i, end - i, out, askedIconv);
     i = end;
   }
-  return out;
+  return askedIconv;
 }
 
 bool IsByteEscape(char16_t unit) { return unit >= kFirstByteEscape && unit <= kLastByteEscape; }
+bool IsSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDFFF; }
+
+// Encodes a run of units at or above 0x80. Each unit is encoded on its own, as iconv does within
+// a run, except a surrogate, which goes through iconv with the unit after it so that a pair
+// becomes one character. A unit iconv cannot encode becomes its escaped byte, or '?'.
+void EncodeRun(const char16_t* run, std::size_t size, std::string& out) {
+  std::size_t i = 0;
+  while (i < size) {
+    const char16_t unit = run[i];
+    if (!IsSurrogate(unit)) {
+      const std::uint16_t pair = EncodedUnit(unit);
+      if (pair != kEncodeByIconv) {
+        out.push_back(static_cast<char>(pair >> 8));
+        out.push_back(static_cast<char>(pair & 0xFF));
+        ++i;
+        continue;
+      }
+    }
+    const std::size_t window = std::min(kMostUnits, IsSurrogate(unit) ? size - i : 1);
+    const std::size_t done = Encoder().Convert(reinterpret_cast<const char*>(run + i), window * 2, out) / 2;
+    if (done > 0) {
+      i += done;
+    } else {
+      out.push_back(IsByteEscape(unit) ? static_cast<char>(unit - kEscapeBase) : '?');
+      ++i;
+    }
+  }
+}
 
 }  // namespace
 
-std::u16string AnsiToUtf16(const std::string& ansi) {
-  bool sawNonAscii = false;
-  std::u16string text = DecodeRuns(ansi, sawNonAscii);
+void AppendAnsiAsUtf16(std::string_view ansi, std::u16string& out) {
+  const std::size_t at = out.size();
   // A few GB18030 sequences decode to a character whose own encoding is another sequence; so
   // that every byte comes back on saving, a text that does not encode back exactly is decoded
   // again character by character.
-  if (sawNonAscii && Utf16ToAnsi(text) != ansi) return DecodeCharacterByCharacter(ansi);
+  if (DecodeRuns(ansi, out) && Utf16ToAnsi(out.substr(at)) != ansi) {
+    out.resize(at);
+    DecodeCharacterByCharacter(ansi, out);
+  }
+}
+
+std::u16string AnsiToUtf16(const std::string& ansi) {
+  std::u16string text;
+  text.reserve(ansi.size());
+  AppendAnsiAsUtf16(ansi, text);
   return text;
 }
 
 std::string Utf16ToAnsi(const std::u16string& text) {
   std::string out;
   out.reserve(text.size() * 2);
+  AppendUtf16AsAnsi(text, out);
+  return out;
+}
+
+void AppendUtf16AsAnsi(std::u16string_view text, std::string& out) {
   std::size_t i = 0;
   while (i < text.size()) {
     if (text[i] < 0x80) {
-      out.push_back(static_cast<char>(text[i++]));
+      i = AppendAsciiRun(text.data(), i, text.size(), out);
       continue;
     }
     std::size_t end = i;
     while (end < text.size() && text[end] >= 0x80) ++end;
-    const char* run = reinterpret_cast<const char*>(text.data() + i);
-    std::size_t bytes = (end - i) * 2;
-    std::size_t done = 0;
-    while (done < bytes) {
-      done += Encoder().Convert(run + done, bytes - done, out);
-      if (done >= bytes) break;
-      char16_t unit = text[i + done / 2];
-      out.push_back(IsByteEscape(unit) ? static_cast<char>(unit - kEscapeBase) : '?');
-      done += 2;
-    }
+    EncodeRun(text.data() + i, end - i, out);
     i = end;
   }
-  return out;
 }
 
 std::size_t AnsiCharLength(std::string_view ansi, std::size_t i) {

@@ -13,7 +13,11 @@
 namespace zv {
 
 std::u16string AnsiToUtf16(const std::string& ansi);
+// The same appended to `out`, without a string of its own: a reader decodes line after line.
+void AppendAnsiAsUtf16(std::string_view ansi, std::u16string& out);
 std::string Utf16ToAnsi(const std::u16string& text);
+// The same appended to `out`: a writer encodes line after line.
+void AppendUtf16AsAnsi(std::u16string_view text, std::string& out);
 
 // Length in bytes of the character that starts at ansi[i]: 2 for a lead byte followed by a trail
 // byte, 4 for a four-byte GB18030 sequence, 1 otherwise (also at the end of the text). Scans for

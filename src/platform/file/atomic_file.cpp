@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 
 #include "platform/file/in_place_write.h"
 
@@ -26,6 +27,7 @@ AtomicFile::~AtomicFile() { Abandon(); }
 std::FILE* AtomicFile::Open() {
   Abandon();
   failure_.clear();
+  if (memory_) return OpenMemory() ? file_ : nullptr;
   target_ = ChooseSaveTarget(path_, accepted_);
   bool opened = false;
   switch (target_.method) {
@@ -96,8 +98,26 @@ bool AtomicFile::OpenStream() {
   return false;
 }
 
+bool AtomicFile::OpenMemory() {
+  file_ = open_memstream(&memoryBytes_, &memorySize_);
+  if (!file_) failure_ = ErrorText(errno);
+  return file_ != nullptr;
+}
+
+bool AtomicFile::CommitMemory() {
+  const bool written = !std::ferror(file_);
+  const bool closed = std::fclose(file_) == 0;
+  file_ = nullptr;
+  const bool ok = written && closed;
+  if (ok) memory_->assign(memoryBytes_, memorySize_);
+  else failure_ = ErrorText(errno ? errno : ENOMEM);
+  Abandon();
+  return ok;
+}
+
 bool AtomicFile::Commit() {
   if (!file_) return false;
+  if (memory_) return CommitMemory();
   bool ok = !std::ferror(file_) && std::fflush(file_) == 0;
   switch (target_.method) {
     case SaveMethod::kReplace:
@@ -138,6 +158,9 @@ void AtomicFile::Abandon() {
     file_ = nullptr;
     side_.fd = -1;
   }
+  std::free(memoryBytes_);
+  memoryBytes_ = nullptr;
+  memorySize_ = 0;
   DiscardSideFile(side_);
 }
 

@@ -15,6 +15,9 @@ namespace zv {
 class AtomicFile {
  public:
   explicit AtomicFile(std::string path, AcceptedTarget accepted = AcceptedTarget::kRegularFile);
+  // Collects the bytes in memory instead: Commit puts them into `bytes`, so what would be written
+  // to a file can be had without one.
+  static AtomicFile InMemory(std::string& bytes) { return AtomicFile(&bytes); }
   ~AtomicFile();  // abandons the temporary file unless Commit succeeded
   AtomicFile(const AtomicFile&) = delete;
   AtomicFile& operator=(const AtomicFile&) = delete;
@@ -31,10 +34,13 @@ class AtomicFile {
   const std::string& Failure() const { return failure_; }
 
  private:
+  explicit AtomicFile(std::string* memory) : memory_(memory) {}
   bool OpenBeside();
   bool KeepOwnerAndMode(int fd) const;
   bool OpenForInPlace();
   bool OpenStream();
+  bool OpenMemory();
+  bool CommitMemory();
   bool PutInPlace();
   void Abandon();
 
@@ -43,6 +49,9 @@ class AtomicFile {
   SaveTarget target_;
   SideFile side_;
   std::FILE* file_ = nullptr;
+  std::string* memory_ = nullptr;  // the memory target, when there is one
+  char* memoryBytes_ = nullptr;    // what the memory stream holds until Commit
+  std::size_t memorySize_ = 0;
   std::string failure_;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/codepage/codepage.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 #include <random>
 
@@ -48,6 +49,10 @@ TEST(Codepage, SequencesThatDecodeToACharacterWithAnotherCodeComeBackAsWritten) 
   // 95 32 90 31 decodes to a character that GB18030 also writes as a double-byte code.
   const std::string bytes = "ab\x95\x32\x90\x31" + kShiJian;
   EXPECT_EQ(Utf16ToAnsi(AnsiToUtf16(bytes)), bytes);
+  // Appended after other text, the second decoding replaces only what this text added.
+  std::u16string text = u"[00:01.00]";
+  zv::AppendAnsiAsUtf16(bytes, text);
+  EXPECT_EQ(text, u"[00:01.00]" + AnsiToUtf16(bytes));
 }
 
 TEST(Codepage, ArbitraryBytesRoundTripExactly) {
@@ -58,6 +63,47 @@ TEST(Codepage, ArbitraryBytesRoundTripExactly) {
     std::string bytes(random() % 40, '\0');
     for (char& c : bytes) c = round % 2 ? alphabet[random() % alphabet.size()] : static_cast<char>(random());
     ASSERT_EQ(Utf16ToAnsi(AnsiToUtf16(bytes)), bytes) << "round " << round;
+  }
+}
+
+// What iconv alone makes of `in` between `from` and `to`; empty when it cannot convert all of it.
+std::string IconvWhole(const char* to, const char* from, const std::string& in) {
+  iconv_t cd = iconv_open(to, from);
+  std::string out(4 * in.size() + 8, '\0');
+  char* src = const_cast<char*>(in.data());
+  std::size_t left = in.size();
+  char* dst = out.data();
+  std::size_t room = out.size();
+  const bool whole = iconv(cd, &src, &left, &dst, &room) != static_cast<std::size_t>(-1) && left == 0;
+  iconv_close(cd);
+  out.resize(whole ? out.size() - room : 0);
+  return out;
+}
+
+std::u16string FromUtf16Bytes(const std::string& bytes) {
+  return std::u16string(reinterpret_cast<const char16_t*>(bytes.data()), bytes.size() / 2);
+}
+
+// The converters remember what iconv made of each two-byte sequence and each unit; what they
+// give must be iconv's own answer for every one of them, between ASCII as in a lyric line.
+TEST(Codepage, EveryPairAndEveryUnitConvertsAsIconvDoes) {
+  for (int lead = 0x81; lead <= 0xFE; ++lead) {
+    for (int trail = 0x40; trail <= 0xFE; ++trail) {
+      const std::string bytes = {'[', static_cast<char>(lead), static_cast<char>(trail), ']'};
+      const std::string reference = IconvWhole("UTF-16LE", "GB18030", bytes);
+      const std::u16string text = AnsiToUtf16(bytes);
+      if (!reference.empty() && Utf16ToAnsi(FromUtf16Bytes(reference)) == bytes) {
+        ASSERT_EQ(text, FromUtf16Bytes(reference)) << std::hex << lead << " " << trail;
+      }
+      ASSERT_EQ(Utf16ToAnsi(text), bytes) << std::hex << lead << " " << trail;
+    }
+  }
+  for (char32_t unit = 0x80; unit <= 0xFFFF; ++unit) {
+    if (unit >= 0xD800 && unit <= 0xDFFF) continue;
+    const std::u16string text = {u'a', static_cast<char16_t>(unit), u'b'};
+    const std::string reference =
+        IconvWhole("GB18030", "UTF-16LE", std::string(reinterpret_cast<const char*>(text.data()), 6));
+    ASSERT_EQ(Utf16ToAnsi(text), reference.empty() ? "a?b" : reference) << std::hex << unit;
   }
 }
 

@@ -105,6 +105,24 @@ TEST_F(AtomicFileTest, AbandonedWriteKeepsTheOldFile) {
   EXPECT_EQ(Names(dir_), std::vector<std::string>{"a.lrc"});
 }
 
+// In memory: the bytes arrive only with Commit, and a write given up leaves them as they were.
+TEST(AtomicFileInMemory, CommitHandsOverTheBytesAndGivingUpKeepsTheOld) {
+  std::string bytes = "old";
+  {
+    zv::AtomicFile memory = zv::AtomicFile::InMemory(bytes);
+    std::FILE* out = memory.Open();
+    ASSERT_NE(out, nullptr);
+    std::fputs("half", out);
+    memory.GiveUp();
+  }
+  EXPECT_EQ(bytes, "old");
+  zv::AtomicFile memory = zv::AtomicFile::InMemory(bytes);
+  ASSERT_TRUE(zv::WriteWhole(memory, std::string("new\0bytes", 9)));
+  EXPECT_EQ(bytes, std::string("new\0bytes", 9));
+  ASSERT_TRUE(zv::WriteWhole(memory, ""));
+  EXPECT_EQ(bytes, "");
+}
+
 TEST_F(AtomicFileTest, UnwritableFolderFailsWithoutTouchingAnything) {
   zv::AtomicFile file(Path("missing/a.lrc"));
   EXPECT_EQ(file.Open(), nullptr);

@@ -1,0 +1,23 @@
+# Runs zvlrc on the benchmark lyric of a few lines and compares what it writes with the outputs
+# kept beside this script, byte for byte: the faster paths must write the very same bytes.
+# -DZVLRC=... -DMAKE_LYRIC=... -DEXPECTED=folder -DWORK=folder
+file(MAKE_DIRECTORY ${WORK})
+execute_process(COMMAND ${MAKE_LYRIC} 150 OUTPUT_FILE ${WORK}/lyric.lrc RESULT_VARIABLE made)
+if(NOT made EQUAL 0)
+  message(FATAL_ERROR "make_bench_lyric failed: ${made}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}/lyric.lrc ${EXPECTED}/lyric.lrc RESULT_VARIABLE differ)
+if(NOT differ EQUAL 0)
+  message(FATAL_ERROR "the generated lyric is not the one the outputs were made from")
+endif()
+foreach(run "normalize" "shift_500" "sort_compressed" "sort_expanded")
+  string(REPLACE "_" ";" command ${run})
+  execute_process(COMMAND ${ZVLRC} ${command} ${WORK}/lyric.lrc OUTPUT_FILE ${WORK}/${run}.lrc RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "zvlrc ${command}: exit ${status}")
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}/${run}.lrc ${EXPECTED}/${run}.lrc RESULT_VARIABLE differ)
+  if(NOT differ EQUAL 0)
+    message(SEND_ERROR "zvlrc ${command} wrote other bytes than ${EXPECTED}/${run}.lrc")
+  endif()
+endforeach()
