@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "lyric/time_tag.h"
+#include "lyric/word_tags.h"
 
 namespace zv {
 namespace {
@@ -150,6 +151,38 @@ void DropEndOfTextLine(const LyricBuffer& buffer, RecordList& list) {
   }
 }
 
+// The record of a line (one per tag) whose tag the line's word tags were timed with: the latest
+// tag not after the first word tag, as the tags of a line need not stand in time order (a tag
+// added later goes in front); the first tag when every tag is later.
+std::size_t RecordOfWordTags(const RecordList& list, std::size_t first, std::size_t end, int firstWordTime) {
+  std::size_t keeper = first;
+  for (std::size_t i = first; i < end; ++i) {
+    const int time = list[i].time;
+    if (time <= firstWordTime && (list[keeper].time > firstWordTime || time > list[keeper].time)) keeper = i;
+  }
+  return keeper;
+}
+
+// Of the records of a word-timed line only the one with the tag its word tags were timed with
+// keeps them; the others take the text without word tags, so that no word tag claims a time
+// its line does not have. Expects the records of SplitLines.
+void KeepWordTagsWithTheirTag(RecordList& list) {
+  for (std::size_t first = 0; first < list.size();) {
+    std::size_t end = first + 1;
+    while (end < list.size() && list[end].line == list[first].line) ++end;
+    const std::vector<TextSpan> wordTags = end - first > 1 ? FindWordTags(list[first].Text()) : std::vector<TextSpan>();
+    if (!wordTags.empty()) {
+      const std::string_view firstWordTag = std::string_view(list[first].Text()).substr(wordTags[0].offset, wordTags[0].length);
+      const std::size_t keeper = RecordOfWordTags(list, first, end, TimeTagToCentiseconds(firstWordTag, kWordTagBrackets));
+      const LineText stripped = std::make_shared<const std::string>(StripWordTags(list[first].Text()));
+      for (std::size_t i = first; i < end; ++i) {
+        if (i != keeper) list[i].text = stripped;
+      }
+    }
+    first = end;
+  }
+}
+
 }  // namespace
 
 void SortRecords(RecordList& list) {
@@ -191,6 +224,7 @@ void SortLyric(LyricBuffer& buffer, int mode, RecordList& processList) {
   } else if (mode == kSortExpanded) {
     SplitLines(buffer, processList);
     DropEndOfTextLine(buffer, processList);
+    KeepWordTagsWithTheirTag(processList);
     SortRecords(processList);
   } else {
     return;
