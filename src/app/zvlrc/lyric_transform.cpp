@@ -12,6 +12,7 @@
 #include "document/encoding/transcoding.h"
 #include "document/lyric_file_encoding.h"
 #include "document/lyric_reading_filter.h"
+#include "lyric/word_tags.h"
 #include "platform/file/atomic_file.h"
 
 namespace zv {
@@ -25,6 +26,16 @@ std::string TemporaryPath() {
   if (fd < 0) return std::string();
   close(fd);
   return pattern;
+}
+
+// Takes every word tag out of the text, line by line.
+void StripEveryWordTag(TextBuffer& editor) {
+  for (int i = 0, lines = editor.GetLineCount(); i < lines; ++i) {
+    const long start = editor.LineIndex(i);
+    editor.SetSel(start, start + editor.LineLength(start));
+    const std::string line = editor.GetSelText();
+    if (HasWordTags(line)) editor.ReplaceSelection(StripWordTags(line), false);
+  }
 }
 
 }  // namespace
@@ -43,6 +54,7 @@ bool LyricTransform::Load(const ZvlrcCommand& command, const std::string& input)
   if (command.toEncoding) document_.SetSaveEncoding(*command.toEncoding);
   if (command.action == ZvlrcAction::Shift) document_.ShiftAllTimeTags(command.shiftMilliseconds);
   if (command.action == ZvlrcAction::Sort) document_.SortLyric(command.sortMode);
+  if (command.action == ZvlrcAction::StripWords) StripEveryWordTag(editor_);
   return true;
 }
 
