@@ -163,18 +163,19 @@ std::size_t RecordOfWordTags(const RecordList& list, std::size_t first, std::siz
   return keeper;
 }
 
-// Of the records of a word-timed line only the one with the tag its word tags were timed with
-// keeps them; the others take the text without word tags, so that no word tag claims a time
-// its line does not have. Expects the records of SplitLines.
+}  // namespace
+
 void KeepWordTagsWithTheirTag(RecordList& list) {
   for (std::size_t first = 0; first < list.size();) {
     std::size_t end = first + 1;
     while (end < list.size() && list[end].line == list[first].line) ++end;
-    const std::vector<TextSpan> wordTags = end - first > 1 ? FindWordTags(list[first].Text()) : std::vector<TextSpan>();
+    const std::string& text = list[first].Text();
+    const std::vector<TextSpan> wordTags = end - first > 1 ? FindWordTags(text) : std::vector<TextSpan>();
     if (!wordTags.empty()) {
-      const std::string_view firstWordTag = std::string_view(list[first].Text()).substr(wordTags[0].offset, wordTags[0].length);
-      const std::size_t keeper = RecordOfWordTags(list, first, end, TimeTagToCentiseconds(firstWordTag, kWordTagBrackets));
-      const LineText stripped = std::make_shared<const std::string>(StripWordTags(list[first].Text()));
+      const std::string_view firstWordTag = std::string_view(text).substr(wordTags[0].offset, wordTags[0].length);
+      const int firstWordTime = TimeTagToCentiseconds(firstWordTag, kWordTagBrackets);
+      const std::size_t keeper = RecordOfWordTags(list, first, end, firstWordTime);
+      const LineText stripped = std::make_shared<const std::string>(StripWordTags(text));
       for (std::size_t i = first; i < end; ++i) {
         if (i != keeper) list[i].text = stripped;
       }
@@ -182,8 +183,6 @@ void KeepWordTagsWithTheirTag(RecordList& list) {
     first = end;
   }
 }
-
-}  // namespace
 
 void SortRecords(RecordList& list) {
   std::vector<SortKey> keys = SortKeys(list);
