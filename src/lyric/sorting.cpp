@@ -176,6 +176,12 @@ void KeepWordTagsWithTheirTag(RecordList& list) {
       const int firstWordTime = TimeTagToCentiseconds(firstWordTag, kWordTagBrackets);
       const std::size_t keeper = RecordOfWordTags(list, first, end, firstWordTime);
       const LineText stripped = std::make_shared<const std::string>(StripWordTags(text));
+      // Text that reads as a line tag once the word tags are out ("<00:01.00>[00:02.00]x") would
+      // give the copies a tag of their own: such a line keeps its text as written.
+      if (LeadingTimeTagLength(*stripped) != 0) {
+        first = end;
+        continue;
+      }
       for (std::size_t i = first; i < end; ++i) {
         if (i != keeper) list[i].text = stripped;
       }

@@ -44,6 +44,8 @@ TEST_F(SortingTest, WordTagsStayWithTheTagTheyWereTimedWith) {
        "[00:10.00]<00:10.00>a<00:11.00>\r\n[00:20.00]c\r\n[00:30.00]a\r\n"},
       // Word tags before every line tag: they go with the first.
       {2, "[00:30.00][00:10.00]<00:05.00>a<00:06.00>", "[00:10.00]a\r\n[00:30.00]<00:05.00>a<00:06.00>\r\n"},
+      // Text that would read as a line tag without the word tags keeps them in every copy.
+      {2, "[00:20.00][00:10.00]<00:10.00>[00:30.00]x", "[00:10.00]<00:10.00>[00:30.00]x\r\n[00:20.00]<00:10.00>[00:30.00]x\r\n"},
       // A "<" that starts no tag is text and stays in every copy.
       {2, "[00:20.00][00:10.00]a <3 b", "[00:10.00]a <3 b\r\n[00:20.00]a <3 b\r\n"},
   };
