@@ -1,4 +1,5 @@
-// Sorting any text: every record comes back, with its tag and its text, in both modes.
+// Sorting any text: every record comes back, with its tag and its text, in both modes; the
+// expanded sort may take the word tags out of a text.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -8,16 +9,24 @@
 
 #include "lyric/sorting.h"
 #include "lyric/text_buffer.h"
+#include "lyric/word_tags.h"
 
 namespace {
 
 using RecordKey = std::tuple<std::string, std::string>;
 
+// The text without word tags, taken out until none is left (taking some out can join the
+// bytes around them into a new one), so a text and its stripped copy compare equal.
+std::string WithoutWordTags(std::string text) {
+  while (zv::HasWordTags(text)) text = zv::StripWordTags(text);
+  return text;
+}
+
 std::vector<RecordKey> Keys(const zv::LyricBuffer& buffer) {
   zv::RecordList list;
   zv::SplitLines(buffer, list);
   std::vector<RecordKey> keys;
-  for (const zv::TimedLineRecord& record : list) keys.emplace_back(record.tag, record.Text());
+  for (const zv::TimedLineRecord& record : list) keys.emplace_back(record.tag, WithoutWordTags(record.Text()));
   std::sort(keys.begin(), keys.end());
   return keys;
 }

@@ -1,11 +1,12 @@
-// The time-tag functions on any bytes: a defined result, and the text after the leading tags is
-// never touched by a shift.
+// The time-tag functions on any bytes: a defined result, and a shift touches nothing after the
+// leading tags but the word tags.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "lyric/time_tag.h"
+#include "lyric/word_tags.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   double delta = 0;
@@ -28,9 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   std::string line = text;
   bool changed = zv::ShiftLineTags(line, delta);
-  const std::string rest = text.substr(shiftable);
-  if (changed != (shiftable > 0)) std::abort();
-  if (line.size() < rest.size() || line.compare(line.size() - rest.size(), rest.size(), rest) != 0) std::abort();
+  const std::string rest = zv::StripWordTags(text.substr(shiftable));
+  const std::string after = zv::StripWordTags(line);
+  if (shiftable > 0 && !changed) std::abort();
+  if (after.size() < rest.size() || after.compare(after.size() - rest.size(), rest.size(), rest) != 0) std::abort();
 
   // A written tag is read back as itself and is a fixed point of a zero shift.
   std::string written = zv::FormatTimeTag(delta);

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "lyric/time_tag.h"
+#include "lyric/word_tags.h"
 
 namespace zv {
 namespace {
@@ -150,7 +151,44 @@ void DropEndOfTextLine(const LyricBuffer& buffer, RecordList& list) {
   }
 }
 
+// The record of a line (one per tag) whose tag the line's word tags were timed with: the latest
+// tag not after the first word tag, as the tags of a line need not stand in time order (a tag
+// added later goes in front); the first tag when every tag is later.
+std::size_t RecordOfWordTags(const RecordList& list, std::size_t first, std::size_t end, int firstWordTime) {
+  std::size_t keeper = first;
+  for (std::size_t i = first; i < end; ++i) {
+    const int time = list[i].time;
+    if (time <= firstWordTime && (list[keeper].time > firstWordTime || time > list[keeper].time)) keeper = i;
+  }
+  return keeper;
+}
+
 }  // namespace
+
+void KeepWordTagsWithTheirTag(RecordList& list) {
+  for (std::size_t first = 0; first < list.size();) {
+    std::size_t end = first + 1;
+    while (end < list.size() && list[end].line == list[first].line) ++end;
+    const std::string& text = list[first].Text();
+    const std::vector<TextSpan> wordTags = end - first > 1 ? FindWordTags(text) : std::vector<TextSpan>();
+    if (!wordTags.empty()) {
+      const std::string_view firstWordTag = std::string_view(text).substr(wordTags[0].offset, wordTags[0].length);
+      const int firstWordTime = TimeTagToCentiseconds(firstWordTag, kWordTagBrackets);
+      const std::size_t keeper = RecordOfWordTags(list, first, end, firstWordTime);
+      const LineText stripped = std::make_shared<const std::string>(StripWordTags(text));
+      // Text that reads as a line tag once the word tags are out ("<00:01.00>[00:02.00]x") would
+      // give the copies a tag of their own: such a line keeps its text as written.
+      if (LeadingTimeTagLength(*stripped) != 0) {
+        first = end;
+        continue;
+      }
+      for (std::size_t i = first; i < end; ++i) {
+        if (i != keeper) list[i].text = stripped;
+      }
+    }
+    first = end;
+  }
+}
 
 void SortRecords(RecordList& list) {
   std::vector<SortKey> keys = SortKeys(list);
@@ -191,6 +229,7 @@ void SortLyric(LyricBuffer& buffer, int mode, RecordList& processList) {
   } else if (mode == kSortExpanded) {
     SplitLines(buffer, processList);
     DropEndOfTextLine(buffer, processList);
+    KeepWordTagsWithTheirTag(processList);
     SortRecords(processList);
   } else {
     return;

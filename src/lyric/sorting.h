@@ -39,6 +39,12 @@ enum SortModes : int { kSortNone = 0, kSortCompressed = 1, kSortExpanded = 2 };
 // Appends the records of every line of the buffer. Lines are taken whole, however long.
 void SplitLines(const LyricBuffer& buffer, RecordList& list);
 
+// Of the records of a word-timed line only the one with the tag its word tags were timed with
+// (the latest tag not after the first word tag, else the first tag) keeps them; the others take
+// the text without word tags, so that no word tag claims a time its line does not have.
+// Expects the records of SplitLines.
+void KeepWordTagsWithTheirTag(RecordList& list);
+
 // Orders timed records by time. An untagged record sorts as if it carried the latest time
 // among the timed records on the lines above it (before every timed record when there is
 // none); ties go by line, then by the order in the list. So untagged lines at the top stay at
@@ -51,7 +57,9 @@ void DropEmptyRecords(RecordList& list);
 
 // Mode 1 compressed, 2 expanded: rewrites the whole text sorted, with every record a line
 // ending in "\r\n", streamed into the buffer a request at a time; the modified flag stays as it
-// was. `processList` receives the records written. Any other mode only clears `processList`.
+// was. Word tags stay with the tag they were timed with: a compressed line keeps
+// them (lines differing in them are not merged), and of the expanded copies of a line only the
+// one with that tag keeps them. `processList` receives the records written. Any other mode only clears `processList`.
 void SortLyric(LyricBuffer& buffer, int mode, RecordList& processList);
 
 }  // namespace zv

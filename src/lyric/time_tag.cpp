@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "lyric/loose_scan.h"
+#include "lyric/word_tags.h"
 #include "platform/codepage/codepage.h"
 
 namespace zv {
@@ -24,24 +25,27 @@ void AppendTwoDigitsAtLeast(std::string& text, long long value) {
   text += digits;
 }
 
-// "[mm:ss.cc]", each field two digits at least. Written by hand: a shift or a sort formats one
-// tag per line, and printf's format parsing was a large part of it.
-std::string FormatCentiseconds(long long minutes, long long seconds, long long centiseconds) {
-  std::string text = "[";
+// "[mm:ss.cc]" (or with the word tag's brackets), each field two digits at least. Written by
+// hand: a shift or a sort formats one tag per line, and printf's format parsing was a large part
+// of it.
+std::string FormatCentiseconds(long long minutes, long long seconds, long long centiseconds,
+                               TagBrackets brackets = kLineTagBrackets) {
+  std::string text(1, brackets.open);
   AppendTwoDigitsAtLeast(text, minutes);
   text += ':';
   AppendTwoDigitsAtLeast(text, seconds);
   text += '.';
   AppendTwoDigitsAtLeast(text, centiseconds);
-  text += ']';
+  text += brackets.close;
   return text;
 }
 
 // Reads "[%d:%d.%d]" and returns the number of conversions. The digits after the point are a
 // decimal fraction of a second, taken to the hundredth: [00:12.345] has 34, [00:12.5] has 50.
-int ScanMinutesSecondsFraction(std::string_view tag, int& minutes, int& seconds, int& fraction) {
+int ScanMinutesSecondsFraction(std::string_view tag, TagBrackets brackets, int& minutes, int& seconds,
+                               int& fraction) {
   LooseScanner scan(tag);
-  if (!scan.Literal('[') || !scan.Integer(minutes)) return 0;
+  if (!scan.Literal(brackets.open) || !scan.Integer(minutes)) return 0;
   if (!scan.Literal(':') || !scan.Integer(seconds)) return 1;
   if (!scan.Literal('.') || !scan.Hundredths(fraction)) return 2;
   return 3;
@@ -49,11 +53,14 @@ int ScanMinutesSecondsFraction(std::string_view tag, int& minutes, int& seconds,
 
 long long Clamp(long long value, long long low, long long high) { return value < low ? low : value > high ? high : value; }
 
-// delta × 100 truncated toward zero, kept within a range that cannot overflow.
+// Shifts are kept within a range that cannot overflow.
+constexpr long long kLargestDelta = 4000000000000LL;
+
+// delta × 100 truncated toward zero.
 long long DeltaCentiseconds(double deltaSeconds) {
   double hundredfold = deltaSeconds * 100.0;
   if (std::isnan(hundredfold)) return 0;
-  return static_cast<long long>(std::fmax(-4e12, std::fmin(4e12, hundredfold)));
+  return static_cast<long long>(std::fmax(-kLargestDelta, std::fmin(kLargestDelta, hundredfold)));
 }
 
 }  // namespace
@@ -68,13 +75,13 @@ std::string FormatTimeTag(double seconds) {
   return FormatCentiseconds(minutes, wholeSeconds, centiseconds);
 }
 
-std::size_t LeadingTimeTagLength(std::string_view text) {
-  if (text.empty() || text[0] != '[') return 0;
-  std::size_t close = FindAnsiChar(text, ']');
+std::size_t LeadingTimeTagLength(std::string_view text, TagBrackets brackets) {
+  if (text.empty() || text[0] != brackets.open) return 0;
+  std::size_t close = FindAnsiChar(text, brackets.close);
   if (close == std::string_view::npos || close < kShortestTagCloseIndex) return 0;
   LooseScanner scan(text.substr(0, close + 1));
   int minutes = 0;
-  bool reads = scan.Literal('[') && scan.Integer(minutes) && scan.Literal(':') && scan.Float();
+  bool reads = scan.Literal(brackets.open) && scan.Integer(minutes) && scan.Literal(':') && scan.Float();
   return reads ? close + 1 : 0;
 }
 
@@ -85,20 +92,24 @@ bool GetLeadingTimeTag(const std::string& text, std::string& tag) {
   return true;
 }
 
-int TimeTagToCentiseconds(std::string_view tag) {
+int TimeTagToCentiseconds(std::string_view tag, TagBrackets brackets) {
   int minutes = 0, seconds = 0, fraction = 0;
-  int read = ScanMinutesSecondsFraction(tag, minutes, seconds, fraction);
+  int read = ScanMinutesSecondsFraction(tag, brackets, minutes, seconds, fraction);
   if (read < 2) return 0;
   long long value = minutes * 6000LL + seconds * 100LL + (read == 3 ? fraction : 0);
   return static_cast<int>(Clamp(value, INT_MIN, INT_MAX));
 }
 
 bool ShiftTimeTag(std::string& tag, double deltaSeconds) {
+  return ShiftTimeTagBy(tag, DeltaCentiseconds(deltaSeconds));
+}
+
+bool ShiftTimeTagBy(std::string& tag, long long deltaCentiseconds, TagBrackets brackets) {
   int minutes = 0, seconds = 0, fraction = 0;
-  if (ScanMinutesSecondsFraction(tag, minutes, seconds, fraction) != 3) return false;
-  long long t = (minutes * 60LL + seconds) * 100LL + fraction + DeltaCentiseconds(deltaSeconds);
+  if (ScanMinutesSecondsFraction(tag, brackets, minutes, seconds, fraction) != 3) return false;
+  long long t = (minutes * 60LL + seconds) * 100LL + fraction + Clamp(deltaCentiseconds, -kLargestDelta, kLargestDelta);
   t = Clamp(t, 0, kLargestTagCentiseconds);
-  tag = FormatCentiseconds(t / 100 / 60, t / 100 % 60, t % 100);
+  tag = FormatCentiseconds(t / 100 / 60, t / 100 % 60, t % 100, brackets);
   return true;
 }
 
@@ -114,9 +125,17 @@ bool ShiftLineTags(std::string& line, double deltaSeconds) {
     shifted += tag;
     pos += length;
   }
-  if (pos == 0) return false;
+  const std::size_t tagsEnd = pos + LeadingTimeTagsLength(std::string_view(line).substr(pos));
+  const bool wordsShifted = ShiftWordTags(line, tagsEnd, DeltaCentiseconds(deltaSeconds));
+  if (pos == 0) return wordsShifted;
   line.replace(0, pos, shifted);
   return true;
+}
+
+std::size_t LeadingTimeTagsLength(std::string_view text) {
+  std::size_t pos = 0;
+  while (std::size_t length = LeadingTimeTagLength(text.substr(pos))) pos += length;
+  return pos;
 }
 
 }  // namespace zv

@@ -1,6 +1,7 @@
 #include "lyric/timestamp_editing.h"
 
 #include "lyric/time_tag.h"
+#include "lyric/word_tags.h"
 #include "platform/codepage/codepage.h"
 
 namespace zv {
@@ -15,6 +16,7 @@ struct CaretLineTag {
   long lineStart = 0;
   long lineLength = 0;
   long tagLength = 0;  // in characters (the buffer's positions); 0: no tag
+  std::string line;    // the caret line's text
 };
 
 CaretLineTag ReadCaretLineTag(LyricBuffer& buffer) {
@@ -23,10 +25,10 @@ CaretLineTag ReadCaretLineTag(LyricBuffer& buffer) {
   read.lineStart = buffer.LineIndex(-1);
   read.lineLength = buffer.LineLength(read.lineStart);
   buffer.SetSel(read.lineStart, read.lineStart + read.lineLength);
-  std::string text = buffer.GetSelText();
+  read.line = buffer.GetSelText();
   // A recognised tag may hold double-byte characters, so its byte count is not its length.
-  std::size_t bytes = LeadingTimeTagLength(text);
-  read.tagLength = bytes == 0 ? 0 : static_cast<long>(AnsiToUtf16(text.substr(0, bytes)).size());
+  std::size_t bytes = LeadingTimeTagLength(read.line);
+  read.tagLength = bytes == 0 ? 0 : static_cast<long>(AnsiToUtf16(read.line.substr(0, bytes)).size());
   return read;
 }
 
@@ -46,6 +48,23 @@ void InsertTagAtCaretLine(LyricBuffer& buffer, PlaybackClock& clock, long start,
   AdvanceCaretLine(buffer, newLineAfterModify);
 }
 
+// Replaces the first tag of the caret line by `tag`. The line's word tags were timed with it, so
+// they move by the same difference, in the same undoable step.
+void ReplaceFirstTag(LyricBuffer& buffer, const CaretLineTag& read, const std::string& tag) {
+  std::string line = read.line;
+  const std::size_t oldBytes = LeadingTimeTagLength(line);
+  const long long difference =
+      static_cast<long long>(TimeTagToCentiseconds(tag)) - TimeTagToCentiseconds(std::string_view(line).substr(0, oldBytes));
+  if (ShiftWordTags(line, LeadingTimeTagsLength(line), difference)) {
+    line.replace(0, oldBytes, tag);
+    buffer.SetSel(read.lineStart, read.lineStart + read.lineLength);
+    buffer.ReplaceSelection(line, true);
+  } else {
+    buffer.SetSel(read.lineStart, read.lineStart + read.tagLength);
+    buffer.ReplaceSelection(tag, true);
+  }
+}
+
 }  // namespace
 
 void AddTimeTag(LyricBuffer& buffer, PlaybackClock& clock, bool newLineAfterModify) {
@@ -63,9 +82,7 @@ void ReplaceTimeTag(LyricBuffer& buffer, PlaybackClock& clock, bool newLineAfter
     // The whole caret line is now the selection that the added tag keeps.
     InsertTagAtCaretLine(buffer, clock, read.lineStart, read.lineStart + read.lineLength, newLineAfterModify);
   } else {
-    std::string tag = FormatTimeTag(clock.CurrentPosition());
-    buffer.SetSel(read.lineStart, read.lineStart + read.tagLength);
-    buffer.ReplaceSelection(tag, true);
+    ReplaceFirstTag(buffer, read, FormatTimeTag(clock.CurrentPosition()));
     buffer.SetSel(read.start, read.end);
     AdvanceCaretLine(buffer, newLineAfterModify);
   }

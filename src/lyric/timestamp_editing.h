@@ -10,16 +10,16 @@ namespace zv {
 // selection keeps covering the same characters.
 void AddTimeTag(LyricBuffer& buffer, PlaybackClock& clock, bool newLineAfterModify);
 
-// Replaces the first leading tag of the caret line by the tag of the playing position, or adds
-// one when the line has none.
+// Replaces the first leading tag of the caret line by the tag of the playing position, moving
+// the line's word tags by the same difference, or adds one when the line has none.
 void ReplaceTimeTag(LyricBuffer& buffer, PlaybackClock& clock, bool newLineAfterModify);
 
-// Removes the first leading tag of the caret line; a line without one is left as it is and the
-// caret stays.
+// Removes the first leading tag of the caret line (its word tags stay); a line without one is
+// left as it is and the caret stays.
 void DeleteTimeTag(LyricBuffer& buffer, bool newLineAfterModify);
 
-// Shifts every leading tag of every line by the milliseconds (negative: earlier), without undo
-// steps, and restores the selection.
+// Shifts every leading tag and word tag of every line by the milliseconds (negative: earlier),
+// without undo steps, and restores the selection.
 void ShiftAllTimeTags(LyricBuffer& buffer, double milliseconds);
 
 // With the flag set, moves the caret to the start of the next line, or appends an empty line

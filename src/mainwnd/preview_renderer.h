@@ -1,6 +1,7 @@
 #pragma once
 // Draws one picture of the lyric preview: black, the current line green in the middle, its
-// neighbours blue above and below.
+// neighbours blue above and below. Word tags are never shown; a word-timed current line is drawn
+// as karaoke, green as far as it is sung and blue after.
 #include <QColor>
 #include <QFont>
 #include <QImage>

@@ -26,6 +26,38 @@ class SortingTest : public ::testing::Test {
   RecordList records_;
 };
 
+TEST_F(SortingTest, WordTagsStayWithTheTagTheyWereTimedWith) {
+  const struct {
+    int mode;
+    const char* before;
+    const char* after;
+  } cases[] = {
+      // Compressed: the merged line keeps its word tags; a line that differs only in them is
+      // another text and is not merged.
+      {1, "[00:30.00][00:10.00]<00:10.00>a <00:10.50>b<00:11.00>\r\n[00:20.00]a b\r\n[00:40.00]a b",
+       "[00:10.00][00:30.00]<00:10.00>a <00:10.50>b<00:11.00>\r\n[00:20.00][00:40.00]a b\r\n"},
+      // Expanded: only the copy with the tag the words were timed with keeps them, whether that
+      // tag was written first or, added later, after another.
+      {2, "[00:10.00][00:30.00]<00:10.00>a <00:10.50>b<00:11.00>\r\n[00:20.00]c",
+       "[00:10.00]<00:10.00>a <00:10.50>b<00:11.00>\r\n[00:20.00]c\r\n[00:30.00]a b\r\n"},
+      {2, "[00:30.00][00:10.00]<00:10.00>a<00:11.00>\r\n[00:20.00]c",
+       "[00:10.00]<00:10.00>a<00:11.00>\r\n[00:20.00]c\r\n[00:30.00]a\r\n"},
+      // Word tags before every line tag: they go with the first.
+      {2, "[00:30.00][00:10.00]<00:05.00>a<00:06.00>", "[00:10.00]a\r\n[00:30.00]<00:05.00>a<00:06.00>\r\n"},
+      // Text that would read as a line tag without the word tags keeps them in every copy.
+      {2, "[00:20.00][00:10.00]<00:10.00>[00:30.00]x", "[00:10.00]<00:10.00>[00:30.00]x\r\n[00:20.00]<00:10.00>[00:30.00]x\r\n"},
+      // A "<" that starts no tag is text and stays in every copy.
+      {2, "[00:20.00][00:10.00]a <3 b", "[00:10.00]a <3 b\r\n[00:20.00]a <3 b\r\n"},
+  };
+  for (const auto& c : cases) {
+    Load(c.before);
+    zv::SortLyric(buffer_, c.mode, records_);
+    EXPECT_EQ(Text(), c.after) << c.before;
+    zv::SortLyric(buffer_, c.mode, records_);
+    EXPECT_EQ(Text(), c.after) << "sorted twice: " << c.before;
+  }
+}
+
 TEST_F(SortingTest, SortLyricCompressedAndExpanded) {
   const struct {
     int mode;

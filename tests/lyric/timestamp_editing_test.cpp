@@ -132,6 +132,41 @@ TEST_F(TimestampEditingTest, DeleteTimeTagRemovesTheFirstTagAndCorrectsTheSelect
   }
 }
 
+// Word tags are written with "<" and ">", so these tests set the caret themselves.
+TEST_F(TimestampEditingTest, ReplaceAndDeleteKeepTheWordTagsOfTheLine) {
+  const struct {
+    bool replace;  // F10, else F11
+    const char* before;
+    const char* after;
+  } cases[] = {
+      // The word tags move by the difference between the new tag and the old one.
+      {true, "[00:10.00]<00:10.00>a <00:11.00>b<00:11.70>\r\nnext",
+       "[00:12.50]<00:12.50>a <00:13.50>b<00:14.20>\r\nnext"},
+      {true, "[00:20.00][00:40.00]<00:20.05>a<00:21.00>", "[00:12.50][00:40.00]<00:12.55>a<00:13.50>"},
+      // Below zero they stop at zero; a tag read without a fraction counts its seconds.
+      {true, "[00:20.00]<00:07.00>a<00:08.00>", "[00:12.50]<00:00.00>a<00:00.50>"},
+      {true, "[00:10      ]<00:10.00>a", "[00:12.50]<00:12.50>a"},
+      // Without a line tag one is added; the word tags keep their times.
+      {true, "<00:10.00>a<00:11.00>", "[00:12.50]<00:10.00>a<00:11.00>"},
+      {false, "[00:10.00]<00:10.00>a<00:11.00>", "<00:10.00>a<00:11.00>"},
+  };
+  for (const auto& c : cases) {
+    buffer_ = zv::TextBuffer();
+    buffer_.StreamInText(zv::testing::StringProducer(c.before));
+    buffer_.SetSel(3, 3);
+    if (c.replace) {
+      zv::ReplaceTimeTag(buffer_, clock_, false);
+    } else {
+      zv::DeleteTimeTag(buffer_, false);
+    }
+    buffer_.SetSel(0, -1);
+    EXPECT_EQ(buffer_.GetSelText(), c.after) << c.before;
+    buffer_.Undo();
+    buffer_.SetSel(0, -1);
+    EXPECT_EQ(buffer_.GetSelText(), c.before) << "one undo step: " << c.before;
+  }
+}
+
 TEST_F(TimestampEditingTest, ShiftAllTimeTagsShiftsLeadingTagsWithoutUndo) {
   const struct {
     double milliseconds;

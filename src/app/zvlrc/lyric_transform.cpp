@@ -9,9 +9,23 @@
 #include "document/encoding/transcoding.h"
 #include "document/lyric_file_encoding.h"
 #include "document/lyric_reading_filter.h"
+#include "lyric/word_tags.h"
 #include "platform/file/atomic_file.h"
 
 namespace zv {
+namespace {
+
+// Takes every word tag out of the text, line by line.
+void StripEveryWordTag(TextBuffer& editor) {
+  for (int i = 0, lines = editor.GetLineCount(); i < lines; ++i) {
+    const long start = editor.LineIndex(i);
+    editor.SetSel(start, start + editor.LineLength(start));
+    const std::string line = editor.GetSelText();
+    if (HasWordTags(line)) editor.ReplaceSelection(StripWordTags(line), false);
+  }
+}
+
+}  // namespace
 
 // No settings: the editor's configuration is never read or written. No prompter: nothing used
 // here asks a question.
@@ -27,6 +41,7 @@ bool LyricTransform::Load(const ZvlrcCommand& command, const std::string& input)
   if (command.toEncoding) document_.SetSaveEncoding(*command.toEncoding);
   if (command.action == ZvlrcAction::Shift) document_.ShiftAllTimeTags(command.shiftMilliseconds);
   if (command.action == ZvlrcAction::Sort) document_.SortLyric(command.sortMode);
+  if (command.action == ZvlrcAction::StripWords) StripEveryWordTag(editor_);
   return true;
 }
 

@@ -19,8 +19,9 @@ const char kZvlrcUsage[] =
     "\n"
     "Commands:\n"
     "  normalize                      read and write unchanged otherwise\n"
-    "  shift MILLISECONDS             shift every leading time tag (negative: earlier)\n"
+    "  shift MILLISECONDS             shift every time tag, word tags too (negative: earlier)\n"
     "  sort compressed|expanded       sort the timed lines by time\n"
+    "  strip-words                    take out the word tags <mm:ss.xx>, keep the line tags\n"
     "  convert --to ENCODING          rewrite in another encoding, nothing else changed\n"
     "  handover SONG LYRIC            hand the pair to the running editor, as the host player does\n"
     "\n"
@@ -130,6 +131,8 @@ ZvlrcParseResult ParseZvlrcArguments(const std::vector<std::string>& arguments) 
       return Failure("unknown sort '" + words[1] + "' (use 'compressed' or 'expanded')");
     }
     firstFile = 2;
+  } else if (name == "strip-words") {
+    command.action = ZvlrcAction::StripWords;
   } else if (name == "convert") {
     command.action = ZvlrcAction::Convert;
   } else {

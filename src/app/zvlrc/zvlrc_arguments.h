@@ -8,7 +8,7 @@
 
 namespace zv {
 
-enum class ZvlrcAction { Help, Version, Normalize, Shift, Sort, Convert };
+enum class ZvlrcAction { Help, Version, Normalize, Shift, Sort, StripWords, Convert };
 
 struct ZvlrcCommand {
   ZvlrcAction action = ZvlrcAction::Help;

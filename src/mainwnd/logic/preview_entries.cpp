@@ -7,6 +7,7 @@ namespace zv {
 std::vector<PreviewEntry> PreviewEntries(const LyricBuffer& text) {
   std::vector<TimedLineRecord> records;
   SplitLines(text, records);
+  KeepWordTagsWithTheirTag(records);
   SortRecords(records);
   DropEmptyRecords(records);
   std::vector<PreviewEntry> entries;

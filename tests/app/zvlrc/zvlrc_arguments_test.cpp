@@ -34,6 +34,7 @@ TEST(ZvlrcArgumentsTest, ReadsCommandsValuesAndOptions) {
   EXPECT_TRUE(ParseZvlrcArguments({"normalize", "-n", "-i", "a"}).command.dryRun);
 
   EXPECT_EQ(ParseZvlrcArguments({"sort", "compressed", "x"}).command.sortMode, 1);
+  EXPECT_EQ(ParseZvlrcArguments({"strip-words", "-i", "x"}).command.action, ZvlrcAction::StripWords);
   EXPECT_EQ(ParseZvlrcArguments({"shift", "+12.5", "x"}).command.shiftMilliseconds, 12.5);
   EXPECT_EQ(ParseZvlrcArguments({"normalize", "--help"}).command.action, ZvlrcAction::Help);
   EXPECT_EQ(ParseZvlrcArguments({"--version"}).command.action, ZvlrcAction::Version);

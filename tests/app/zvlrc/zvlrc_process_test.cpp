@@ -94,6 +94,35 @@ TEST_F(ZvlrcProcessTest, SortRewritesSeveralFilesInPlace) {
   EXPECT_EQ(ReadFile(folder_.Path("a.lrc")), "[00:10.00]A\r\n[00:20.00]B\r\n[00:30.00]A\r\n");  // no empty line gained
 }
 
+TEST_F(ZvlrcProcessTest, WordTagsMoveAndSortWithTheirLineAndCanBeStripped) {
+  // 我爱你 in GBK, timed word by word; "<00:14.5>" is too short to be a tag and stays text.
+  const std::string words = "\xCE\xD2<00:12.80>\xB0\xAE<00:13.10>\xC4\xE3";
+  folder_.Write("in.lrc", "[ti:Song]\n[offset:500]\n[00:12.34]<00:12.34>" + words +
+                              "<00:13.60>\n[00:20.00][00:14.00]<00:14.00>I <00:14.5>love<0:15.2   >\nplain <3 line\n");
+  const std::string moved = "\xCE\xD2<00:13.30>\xB0\xAE<00:13.60>\xC4\xE3";
+  const struct {
+    const char* command;
+    std::string out;
+  } cases[] = {
+      {"normalize", "[ti:Song]\r\n[00:12.84]<00:12.84>" + moved +
+                        "<00:14.10>\r\n[00:20.50][00:14.50]<00:14.50>I <00:14.5>love<00:15.70>\r\nplain <3 line\r\n"},
+      {"shift -1000", "[ti:Song]\r\n[00:11.84]<00:11.84>\xCE\xD2<00:12.30>\xB0\xAE<00:12.60>\xC4\xE3"
+                      "<00:13.10>\r\n[00:19.50][00:13.50]<00:13.50>I <00:14.5>love<00:14.70>\r\nplain <3 line\r\n"},
+      {"sort compressed", "[ti:Song]\r\n[00:12.84]<00:12.84>" + moved +
+                              "<00:14.10>\r\n[00:14.50][00:20.50]<00:14.50>I <00:14.5>love<00:15.70>\r\nplain <3 line\r\n"},
+      {"sort expanded", "[ti:Song]\r\n[00:12.84]<00:12.84>" + moved +
+                            "<00:14.10>\r\n[00:14.50]<00:14.50>I <00:14.5>love<00:15.70>\r\n[00:20.50]I <00:14.5>love\r\n"
+                            "plain <3 line\r\n"},
+      {"strip-words", "[ti:Song]\r\n[00:12.84]\xCE\xD2\xB0\xAE\xC4\xE3\r\n[00:20.50][00:14.50]I <00:14.5>love\r\n"
+                      "plain <3 line\r\n"},
+  };
+  for (const auto& c : cases) {
+    Result run = Zvlrc(std::string(c.command) + " in.lrc");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, c.out) << c.command;
+  }
+}
+
 TEST_F(ZvlrcProcessTest, ErrorsNameTheFileAndDamageNothing) {
   folder_.Write("good.lrc", "[00:01.00]g\n");
   Result missing = Zvlrc("normalize -i missing.lrc good.lrc");

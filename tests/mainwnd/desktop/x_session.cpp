@@ -1,5 +1,6 @@
 #include "mainwnd/desktop/x_session.h"
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,11 +19,14 @@ bool Installed(const char* program) {
   return std::system(command.c_str()) == 0;
 }
 
-pid_t Spawn(const std::vector<std::string>& arguments, const std::map<std::string, std::string>& environment) {
+// Starts `arguments` with `environment` added; of the descriptors above 2 only `keep` stays open.
+pid_t Spawn(const std::vector<std::string>& arguments, const std::map<std::string, std::string>& environment,
+            int keep = -1) {
   const pid_t pid = fork();
   if (pid != 0) return pid;
   for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
-  for (int fd = 3; fd < 256; ++fd) close(fd);
+  for (int fd = 3; fd < 256; ++fd)
+    if (fd != keep) close(fd);
   std::vector<char*> argv;
   for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
@@ -41,27 +45,28 @@ XSession::XSession(bool windowManager) {
     failure_ = "openbox is not installed";
     return;
   }
-  // The first display number from 90 up that no server holds; a server that loses the race for
-  // it to another one stops at once, and the next number is tried.
-  for (int number = 90; number < 200 && display_.empty(); ++number) {
-    const std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
-    if (std::filesystem::exists(lock) || std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number))) continue;
-    const std::string display = ":" + std::to_string(number);
-    const pid_t server = Spawn({"Xvfb", display, "-screen", "0", "1280x800x24", "-nolisten", "tcp"}, {});
-    display_ = display;
-    const bool up = WaitFor([&] { return waitpid(server, nullptr, WNOHANG) == 0 && !Run("xprop -root").empty(); });
-    if (up) {
-      servers_.push_back(server);
-    } else {
-      kill(server, SIGTERM);
-      waitpid(server, nullptr, 0);
-      display_.clear();
-    }
+  // The server picks a display number that no other server holds and writes it to the pipe, so
+  // tests that start servers at the same time never share one.
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) {
+    failure_ = "no pipe for Xvfb";
+    return;
   }
-  if (display_.empty()) {
+  const pid_t server = Spawn({"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0", "1280x800x24",
+                              "-nolisten", "tcp"},
+                             {}, pipeFds[1]);
+  close(pipeFds[1]);
+  servers_.push_back(server);
+  std::string number;
+  pollfd ready{pipeFds[0], POLLIN, 0};
+  char c;
+  while (poll(&ready, 1, 30000) > 0 && read(pipeFds[0], &c, 1) == 1 && c != '\n') number += c;
+  close(pipeFds[0]);
+  if (number.empty()) {
     failure_ = "Xvfb did not start";
     return;
   }
+  display_ = ":" + number;
   if (windowManager) {
     servers_.push_back(Spawn({"openbox"}, {{"DISPLAY", display_}}));
     // openbox announces itself on the root window once it manages windows.
