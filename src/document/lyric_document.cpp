@@ -63,7 +63,9 @@ void LyricDocument::DeleteTimeTag() {
 }
 
 void LyricDocument::ShiftAllTimeTags(double milliseconds) {
-  if (editor_) zv::ShiftAllTimeTags(*editor_, milliseconds);
+  if (!editor_) return;
+  ScopedUndoStep step(*editor_);
+  zv::ShiftAllTimeTags(*editor_, milliseconds);
 }
 
 void LyricDocument::AdvanceCaretLine() {
@@ -78,6 +80,7 @@ RecordList& LyricDocument::SortedRecords() {
 void LyricDocument::SortLyric(int mode) {
   sortMode_ = mode;
   if (editor_) {
+    ScopedUndoStep step(*editor_);
     zv::SortLyric(*editor_, mode, SortedRecords());
   } else {
     SortedRecords().clear();

@@ -60,14 +60,15 @@ class LyricDocument {
   // of the text is (sets the modified flag). Filling the fields from a file is none.
   void HeaderFieldEdited();
 
-  // Tag operations on the caret line, at the player's position; shifting every leading tag.
+  // Tag operations on the caret line, at the player's position; shifting every leading tag (one
+  // undo step).
   void AddTimeTag();
   void ReplaceTimeTag();
   void DeleteTimeTag();
   void ShiftAllTimeTags(double milliseconds);
   void AdvanceCaretLine();
-  // Sorts the text by time: 1 compressed, 2 expanded (kSortCompressed, kSortExpanded); 0 only
-  // records the mode. The records written stay in the process-wide list.
+  // Sorts the text by time: 1 compressed, 2 expanded (kSortCompressed, kSortExpanded), as one
+  // undo step that puts the modified flag back; 0 only records the mode. The records written stay in the process-wide list.
   void SortLyric(int mode);
   static RecordList& SortedRecords();
 

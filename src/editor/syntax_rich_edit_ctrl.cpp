@@ -73,7 +73,7 @@ CSyntaxRichEditCtrl::~CSyntaxRichEditCtrl() {
 void CSyntaxRichEditCtrl::OnContentsChange(int position, int removed, int added) {
   TextEdit edit = mirror_.Update(*document(), position, removed, added);
   if (edit.removed == edit.added) return;
-  if (recording_) history_.Record(edit, source_);
+  if (recording_ && stepDepth_ == 0) history_.Record(edit, source_);
   document()->setModified(true);
   colorer_.OnContentsChange(edit.position, static_cast<int>(edit.added.size()));
 }
@@ -162,8 +162,8 @@ void CSyntaxRichEditCtrl::ReplaceSelection(const std::string& ansi, bool canUndo
   recording_ = canUndo;
   cursor.insertText(AnsiToDocumentText(ansi));
   recording_ = true;
-  // The history cannot undo across a change it does not know.
-  if (!canUndo) history_.Clear();
+  // The history cannot undo across a change it does not know (an open step knows it).
+  if (!canUndo && stepDepth_ == 0) history_.Clear();
   setTextCursor(cursor);
   document()->setModified(true);
 }
@@ -202,21 +202,39 @@ bool CSyntaxRichEditCtrl::CanUndo() const { return history_.CanUndo(); }
 
 bool CSyntaxRichEditCtrl::CanRedo() const { return history_.CanRedo(); }
 
-bool CSyntaxRichEditCtrl::Undo() {
-  std::optional<TextEdit> edit = history_.TakeUndo();
-  if (!edit) return false;
-  ReplaceWithoutRecording(edit->position, static_cast<int>(edit->added.size()), edit->removed);
-  return true;
-}
+bool CSyntaxRichEditCtrl::Undo() { return Replay(history_.TakeUndo(), true); }
 
-bool CSyntaxRichEditCtrl::Redo() {
-  std::optional<TextEdit> edit = history_.TakeRedo();
-  if (!edit) return false;
-  ReplaceWithoutRecording(edit->position, static_cast<int>(edit->removed.size()), edit->added);
+bool CSyntaxRichEditCtrl::Redo() { return Replay(history_.TakeRedo(), false); }
+
+bool CSyntaxRichEditCtrl::Replay(const std::optional<EditHistory::Replay>& step, bool undo) {
+  if (!step) return false;
+  const TextEdit& edit = step->edit;
+  if (undo) {
+    ReplaceWithoutRecording(edit.position, static_cast<int>(edit.added.size()), edit.removed);
+  } else {
+    ReplaceWithoutRecording(edit.position, static_cast<int>(edit.removed.size()), edit.added);
+  }
+  if (step->modified) SetModify(*step->modified);
   return true;
 }
 
 void CSyntaxRichEditCtrl::SetUndoLimit(int actions) { history_.SetLimit(actions); }
+
+void CSyntaxRichEditCtrl::BeginUndoStep(UndoJoin join) {
+  if (stepDepth_++ > 0) return;
+  stepJoin_ = join;
+  stepStartText_ = mirror_.Text();
+  stepStartModified_ = GetModify();
+}
+
+void CSyntaxRichEditCtrl::EndUndoStep() {
+  if (stepDepth_ == 0 || --stepDepth_ > 0) return;
+  TextEdit edit = EditBetween(stepStartText_, mirror_.Text());
+  stepStartText_.clear();
+  if (edit.removed.isEmpty() && edit.added.isEmpty()) return;
+  const EditHistory::Source source = stepJoin_ == UndoJoin::kRepeatedNudge ? EditHistory::Source::Nudge : EditHistory::Source::Command;
+  history_.Record(std::move(edit), source, EditHistory::ModifiedFlags{stepStartModified_, GetModify()});
+}
 
 void CSyntaxRichEditCtrl::ReplaceWithoutRecording(int position, int length, const QString& text) {
   QTextCursor cursor(document());
@@ -235,7 +253,7 @@ void CSyntaxRichEditCtrl::ReplaceAllText(const QString& text) {
   recording_ = false;
   cursor.insertText(text);
   recording_ = true;
-  history_.Clear();
+  if (stepDepth_ == 0) history_.Clear();
   setTextCursor(QTextCursor(document()));
   SetModify(false);
   setUpdatesEnabled(true);

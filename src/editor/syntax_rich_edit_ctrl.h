@@ -49,6 +49,8 @@ class CSyntaxRichEditCtrl : public QPlainTextEdit, public LyricBuffer {
   bool Undo() override;
   bool Redo() override;
   void SetUndoLimit(int actions) override;
+  void BeginUndoStep(UndoJoin join = UndoJoin::kNever) override;
+  void EndUndoStep() override;
   void LoadFromFile(const std::string& path, const EditStreamCallback& producer = nullptr) override;
   int StreamInText(const EditStreamCallback& producer) override;
   using LyricBuffer::SaveToFile;
@@ -81,6 +83,8 @@ class CSyntaxRichEditCtrl : public QPlainTextEdit, public LyricBuffer {
   void ReplaceAllText(const QString& text);
   // Puts `text` in place of [position, position + length) without recording it, caret after it.
   void ReplaceWithoutRecording(int position, int length, const QString& text);
+  // Applies a step taken from the history backwards (undo) or forwards, with its modified flag.
+  bool Replay(const std::optional<EditHistory::Replay>& step, bool undo);
   int CaretLine() const;
   QTextCursor CursorAt(long position) const;
 
@@ -93,6 +97,11 @@ class CSyntaxRichEditCtrl : public QPlainTextEdit, public LyricBuffer {
   // Whether changes go into the history now, and how the change being made came about.
   bool recording_ = true;
   EditHistory::Source source_ = EditHistory::Source::Command;
+  // The open undo step: how deep, its join, and the text and modified flag at its start.
+  int stepDepth_ = 0;
+  UndoJoin stepJoin_ = UndoJoin::kNever;
+  QString stepStartText_;
+  bool stepStartModified_ = false;
   QPalette shownPalette_;
 };
 
