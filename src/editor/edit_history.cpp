@@ -90,6 +90,10 @@ TextEdit EditBetween(const QString& before, const QString& after) {
   while (head < shorter && before[head] == after[head]) ++head;
   int tail = 0;
   while (tail < shorter - head && before[before.size() - 1 - tail] == after[after.size() - 1 - tail]) ++tail;
+  if (head == before.size() && head == after.size()) return {head, {}, {}};
+  // Widened to whole lines: what the common ends share up to their line breaks.
+  while (head > 0 && before[head - 1] != QChar::ParagraphSeparator) --head;
+  while (tail > 0 && before[before.size() - tail] != QChar::ParagraphSeparator) --tail;
   return {head, before.mid(head, before.size() - head - tail), after.mid(head, after.size() - head - tail)};
 }
 

@@ -59,8 +59,9 @@ class EditHistory {
   std::deque<Step> redo_;
 };
 
-// The one change that turns `before` into `after`: the text between their common beginning and
-// their common end (empty texts when they are equal).
+// The one change that turns `before` into `after`: the whole lines between their common
+// beginning and their common end (empty texts when they are equal). Whole lines make the change
+// of one line the same span however little of it changed, so changes of it can join.
 TextEdit EditBetween(const QString& before, const QString& after);
 
 }  // namespace zv

@@ -15,24 +15,31 @@
 namespace zv {
 namespace {
 
-// The keys that become WM_EDITOR_COMMAND codes: Ctrl+letter (without Alt) and function keys
-// (without Alt); the key is processed as usual afterwards.
+// The keys that become WM_EDITOR_COMMAND codes: Ctrl+letter and function keys without Alt, and
+// the nudge keys Alt+arrow; the key is processed as usual afterwards.
 struct ShortcutKey {
   int key;
   bool withControl;
+  bool withAlt;
   int code;
 };
 constexpr ShortcutKey kShortcutKeys[] = {
-    {Qt::Key_F, true, 0},   {Qt::Key_H, true, 1},   {Qt::Key_O, true, 2},   {Qt::Key_S, true, 3},
-    {Qt::Key_P, true, 4},   {Qt::Key_F5, false, 5}, {Qt::Key_F7, false, 6}, {Qt::Key_F8, false, 7},
-    {Qt::Key_F9, false, 8}, {Qt::Key_F10, false, 9}, {Qt::Key_F11, false, 10},
+    {Qt::Key_F, true, false, 0},      {Qt::Key_H, true, false, 1},     {Qt::Key_O, true, false, 2},
+    {Qt::Key_S, true, false, 3},      {Qt::Key_P, true, false, 4},     {Qt::Key_F5, false, false, 5},
+    {Qt::Key_F7, false, false, 6},    {Qt::Key_F8, false, false, 7},   {Qt::Key_F9, false, false, 8},
+    {Qt::Key_F10, false, false, 9},   {Qt::Key_F11, false, false, 10},
+    {Qt::Key_Left, false, true, kNudgeEarlier100Code}, {Qt::Key_Down, false, true, kNudgeEarlier10Code},
+    {Qt::Key_Up, false, true, kNudgeLater10Code},      {Qt::Key_Right, false, true, kNudgeLater100Code},
+    {Qt::Key_F6, false, false, kReplayLineCode},
 };
 
 int ShortcutCode(const QKeyEvent& event) {
   const Qt::KeyboardModifiers modifiers = event.modifiers();
-  if (modifiers & Qt::AltModifier) return -1;
+  const bool alt = modifiers & Qt::AltModifier;
   for (const ShortcutKey& shortcut : kShortcutKeys) {
-    if (event.key() == shortcut.key && (!shortcut.withControl || (modifiers & Qt::ControlModifier))) return shortcut.code;
+    if (event.key() == shortcut.key && alt == shortcut.withAlt &&
+        (!shortcut.withControl || (modifiers & Qt::ControlModifier)))
+      return shortcut.code;
   }
   return -1;
 }

@@ -15,6 +15,15 @@
 
 namespace zv {
 
+// WM_EDITOR_COMMAND codes beyond the eleven of the shortcut table (0 to 10): the timing tools.
+enum EditorToolCode : int {
+  kNudgeEarlier100Code = 11,  // Alt+Left
+  kNudgeEarlier10Code = 12,   // Alt+Down
+  kNudgeLater10Code = 13,     // Alt+Up
+  kNudgeLater100Code = 14,    // Alt+Right
+  kReplayLineCode = 15,       // F6
+};
+
 class CSyntaxRichEditCtrl : public QPlainTextEdit, public LyricBuffer {
   Q_OBJECT
 

@@ -50,6 +50,11 @@ std::string FormatTimeTag(double seconds) {
   return FormatCentiseconds(minutes, wholeSeconds, centiseconds);
 }
 
+std::string FormatCentisecondsTag(long long centiseconds) {
+  long long t = Clamp(centiseconds, 0, kLargestCentiseconds);
+  return FormatCentiseconds(t / 100 / 60, t / 100 % 60, t % 100);
+}
+
 std::size_t LeadingTimeTagLength(std::string_view text) {
   if (text.empty() || text[0] != '[') return 0;
   std::size_t close = FindAnsiChar(text, ']');
@@ -79,8 +84,7 @@ bool ShiftTimeTag(std::string& tag, double deltaSeconds) {
   int minutes = 0, seconds = 0, fraction = 0;
   if (ScanMinutesSecondsFraction(tag, minutes, seconds, fraction) != 3) return false;
   long long t = (minutes * 60LL + seconds) * 100LL + fraction + DeltaCentiseconds(deltaSeconds);
-  t = Clamp(t, 0, kLargestCentiseconds);
-  tag = FormatCentiseconds(t / 100 / 60, t / 100 % 60, t % 100);
+  tag = FormatCentisecondsTag(t);
   return true;
 }
 

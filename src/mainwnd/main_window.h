@@ -80,6 +80,10 @@ class CMainWnd : public QWidget, public MessageTarget, public HeaderFields {
   void ShowPreview();
   void HidePreview();
   void OnEditorCommand(int code);
+  // The timing tools (main_window_timing.cpp): false when `id` is none of theirs.
+  bool OnTimingCommand(int id);
+  void ReplayCaretLine();
+  void FillTimingMenu(QMenu& menu) const;
   void ShowContextMenu(const QPoint& position);
   void Upload();
   QLineEdit* FieldEdit(int code) const;

@@ -11,6 +11,7 @@
 #include "mainwnd/dialogs/find_replace_controller.h"
 #include "mainwnd/dialogs/insert_setup_dlg.h"
 #include "mainwnd/logic/control_ids.h"
+#include "mainwnd/logic/timing_commands.h"
 #include "mainwnd/main_window.h"
 #include "mainwnd/popup_menu.h"
 #include "mainwnd/transport.h"
@@ -128,6 +129,7 @@ void CMainWnd::OnCommand(int id) {
       return;
     }
     default:
+      if (OnTimingCommand(id)) return;
       break;
   }
   editor_->setFocus();
@@ -137,6 +139,10 @@ void CMainWnd::OnEditorCommand(int code) {
   static const int kCommands[] = {ID_FIND,         ID_REPLACE,      ID_OPEN_LYRIC, ID_SAVE,
                                   ID_PLAY,         0,               ID_FAST_REVERSE, ID_FAST_FORWARD,
                                   ID_ADD_TAG,      ID_REPLACE_TAG,  ID_DELETE_TAG};
+  if (const int tool = ToolCommandOfEditorCode(code)) {
+    OnCommand(tool);
+    return;
+  }
   if (code < 0 || code > 10) return;
   if (code == 5) {  // F5 toggles
     transport_->TogglePlay();
@@ -194,6 +200,7 @@ void CMainWnd::FillContextMenu(QMenu& menu) const {
   FillMenu(menu, EditorContextMenu(), [&state, newLine](int id) {
     return MenuItemState{IsCommandEnabled(id, state), id == ID_NEW_LINE_AFTER_MODIFY && newLine};
   });
+  FillTimingMenu(menu);
 }
 
 void CMainWnd::ShowContextMenu(const QPoint&) {

@@ -130,26 +130,33 @@ TEST(EditHistoryTest, AStepWithFlagsGivesBackTheFlagOfItsStartOnUndoAndOfItsEndO
   EXPECT_EQ(history.TakeRedo()->modified, std::optional<bool>(true));
 }
 
-TEST(EditHistoryTest, EditBetweenTwoTextsIsTheSpanBetweenTheirCommonEnds) {
+// Texts with '|' for the editor's line separator.
+QString Lines(const char* text) { return QString(text).replace('|', QChar::ParagraphSeparator); }
+
+TEST(EditHistoryTest, EditBetweenTwoTextsIsTheWholeLinesBetweenTheirCommonEnds) {
   struct Case {
-    QString before, after;
+    const char* before;
+    const char* after;
     int position;
-    QString removed, added;
+    const char* removed;
+    const char* added;
   };
   const Case cases[] = {
       {"same", "same", 4, "", ""},
       {"", "abc", 0, "", "abc"},
-      {"[00:01.00]x", "[00:01.50]x", 7, "0", "5"},
-      {"b\na\n", "a\nb\n", 0, "b\na", "a\nb"},
-      {"aaa", "aa", 2, "a", ""},  // the common end never overlaps the common beginning
-      {"xay", "xy", 1, "a", ""},
+      {"a|[00:01.00]x|b", "a|[00:01.50]x|b", 2, "[00:01.00]x", "[00:01.50]x"},
+      {"a|[00:01.00]x|b", "a|[00:00.99]x|b", 2, "[00:01.00]x", "[00:00.99]x"},
+      {"b|a|", "a|b|", 0, "b|a", "a|b"},
+      {"x|aaa", "x|aa", 2, "aaa", "aa"},  // the common end never overlaps the common beginning
+      {"a|b|c", "a|c", 2, "b|c", "c"},
+      {"a|b", "a|b|", 2, "b", "b|"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.before.toStdString() + " -> " + c.after.toStdString());
-    TextEdit edit = zv::EditBetween(c.before, c.after);
+    SCOPED_TRACE(std::string(c.before) + " -> " + c.after);
+    TextEdit edit = zv::EditBetween(Lines(c.before), Lines(c.after));
     EXPECT_EQ(edit.position, c.position);
-    EXPECT_EQ(edit.removed, c.removed);
-    EXPECT_EQ(edit.added, c.added);
+    EXPECT_EQ(edit.removed, Lines(c.removed));
+    EXPECT_EQ(edit.added, Lines(c.added));
   }
 }
 

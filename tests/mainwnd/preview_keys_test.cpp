@@ -93,6 +93,10 @@ TEST_F(PreviewKeysTest, EveryKeyOfTheCommandTableActsWhileThePreviewIsShown) {
       {"F10 replace tag", Qt::Key_F10, Qt::NoModifier, {},
        [&](CMainWnd& w) { return firstLine(w).size() == 14 && firstLine(w).rfind("[00:0", 0) == 0; }},
       {"F11 delete tag", Qt::Key_F11, Qt::NoModifier, {}, [&](CMainWnd& w) { return firstLine(w) == "line"; }},
+      {"Alt+Right nudge", Qt::Key_Right, Qt::AltModifier, {},
+       [&](CMainWnd& w) { return firstLine(w) == "[01:00.10]line" && !w.PreviewVisible(); }},
+      {"F6 replay", Qt::Key_F6, Qt::NoModifier, [](CMainWnd& w) { PauseAt(w, 7.5); },
+       [](CMainWnd& w) { return w.TransportControls().Flags().pause && w.Player().CurrentPosition() < 7.0; }},
   };
   for (const KeyCase& c : cases) {
     prompter_.dialogs.clear();

@@ -2,7 +2,9 @@
 // window, offscreen, with a real player where the song matters.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QTest>
 
 #include <filesystem>
@@ -11,7 +13,9 @@
 #include "document/scripted_prompter.h"
 #include "document/temp_folder.h"
 #include "editor/syntax_rich_edit_ctrl.h"
+#include "mainwnd/logic/timing_commands.h"
 #include "mainwnd/main_window.h"
+#include "mainwnd/transport.h"
 #include "mainwnd/window_test_support.h"
 #include "platform/player/player_test_support.h"
 
@@ -40,6 +44,24 @@ class TimingToolsTest : public ::testing::Test {
     std::string text;
     for (int i = 0; i < editor.GetLineCount(); ++i) text += (i ? "|" : "") + editor.GetLine(i);
     return text;
+  }
+
+  // A window playing the generated song with `lyric`, as the host player hands it over.
+  std::unique_ptr<CMainWnd> OpenPlayingWindow(const std::string& lyric) {
+    session_.hostMode = 0;
+    session_.currentSong = test::SongPath("tone.mp3");
+    session_.currentLyric = folder_.Write("song.lrc", lyric);
+    auto window = std::make_unique<CMainWnd>(session_, &prompter_, AudioOutput::kNull);
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    QApplication::processEvents();
+    EXPECT_TRUE(test::WaitUntil([&] { return window->TransportControls().Flags().play; }));  // opened
+    return window;
+  }
+
+  static void Press(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(widget, key, modifiers);
+    QApplication::processEvents();
   }
 
   static void PressUndo(CSyntaxRichEditCtrl& editor) {
@@ -78,6 +100,65 @@ TEST_F(TimingToolsTest, ShiftAndSortAreOneUndoStepEach) {
   PressUndo(editor);
   EXPECT_EQ(Lines(editor), loaded);
   EXPECT_FALSE(editor.GetModify());
+}
+
+TEST_F(TimingToolsTest, NudgeKeysMoveTheCaretLinesTagAndRepeatedNudgesUndoTogether) {
+  auto window = OpenWindowWith("[00:10.00]one\r\n[00:20.00]two\r\n");
+  CSyntaxRichEditCtrl* editor = window->Editor();
+  editor->SetSel(14, 14);  // in line two
+  const struct {
+    Qt::Key key;
+    const char* line;
+  } presses[] = {
+      {Qt::Key_Left, "[00:19.90]two"}, {Qt::Key_Down, "[00:19.89]two"},
+      {Qt::Key_Up, "[00:19.90]two"},   {Qt::Key_Right, "[00:20.00]two"}, {Qt::Key_Right, "[00:20.10]two"},
+  };
+  for (const auto& press : presses) {
+    Press(editor, press.key, Qt::AltModifier);
+    EXPECT_EQ(editor->GetLine(1), press.line);
+  }
+  EXPECT_EQ(editor->GetLine(0), "[00:10.00]one");
+  EXPECT_TRUE(editor->GetModify());
+
+  editor->SetSel(2, 2);  // line one: a step of its own
+  Press(editor, Qt::Key_Left, Qt::AltModifier);
+  EXPECT_EQ(editor->GetLine(0), "[00:09.90]one");
+  PressUndo(*editor);
+  EXPECT_EQ(Lines(*editor), "[00:10.00]one|[00:20.10]two|");
+  PressUndo(*editor);
+  EXPECT_EQ(Lines(*editor), "[00:10.00]one|[00:20.00]two|");
+  EXPECT_FALSE(editor->GetModify());
+  EXPECT_FALSE(editor->CanUndo());
+}
+
+TEST_F(TimingToolsTest, F6ReplaysTheCaretLineFromOneSecondBeforeItsTag) {
+  auto window = OpenPlayingWindow("[00:03.00]sung\r\nuntagged\r\n");
+  CSyntaxRichEditCtrl* editor = window->Editor();
+  Transport& transport = window->TransportControls();
+  window->Player().Seek(7.5);  // far from where the replay starts
+  editor->SetSel(editor->LineIndex(1), editor->LineIndex(1));  // no tag: the one above counts
+
+  Press(editor, Qt::Key_F6);
+  ASSERT_TRUE(test::WaitUntil([&] { return transport.Flags().pause; }));  // playing
+  const double position = window->Player().CurrentPosition();
+  EXPECT_GE(position, 1.95);
+  EXPECT_LT(position, 7.0);
+  EXPECT_TRUE(editor->hasFocus());
+}
+
+TEST_F(TimingToolsTest, TheContextMenuOffersTheToolsWithTheirKeys) {
+  auto window = OpenWindowWith("[00:10.00]one\r\n");
+  QMenu menu;
+  window->FillContextMenu(menu);
+  std::map<int, QString> texts;
+  for (QAction* action : menu.findChildren<QAction*>()) texts[action->data().toInt()] = action->text();
+  EXPECT_EQ(texts[ID_NUDGE_EARLIER_100], "提前0.1秒\tAlt+←");
+  EXPECT_EQ(texts[ID_NUDGE_LATER_10], "延后0.01秒\tAlt+↑");
+  EXPECT_EQ(texts[ID_REPLAY_LINE], "重听本行\tF6");
+
+  window->Editor()->SetSel(2, 2);
+  window->OnCommand(ID_NUDGE_LATER_100);  // as the menu runs it
+  EXPECT_EQ(window->Editor()->GetLine(0), "[00:10.10]one");
 }
 
 }  // namespace
