@@ -4,6 +4,7 @@
 #include "document/song_player.h"
 #include "lyric/header.h"
 #include "lyric/lyric_buffer.h"
+#include "lyric/reaction_clock.h"
 #include "lyric/sorting.h"
 #include "lyric/timestamp_editing.h"
 
@@ -51,11 +52,13 @@ PlaybackClock& LyricDocument::Clock() {
 }
 
 void LyricDocument::AddTimeTag() {
-  if (editor_) zv::AddTimeTag(*editor_, Clock(), newLineAfterModify_ != 0);
+  ReactionCompensatedClock clock(Clock(), reactionMs_);
+  if (editor_) zv::AddTimeTag(*editor_, clock, newLineAfterModify_ != 0);
 }
 
 void LyricDocument::ReplaceTimeTag() {
-  if (editor_) zv::ReplaceTimeTag(*editor_, Clock(), newLineAfterModify_ != 0);
+  ReactionCompensatedClock clock(Clock(), reactionMs_);
+  if (editor_) zv::ReplaceTimeTag(*editor_, clock, newLineAfterModify_ != 0);
 }
 
 void LyricDocument::DeleteTimeTag() {

@@ -50,6 +50,9 @@ class LyricDocument {
   // Stores the flag and writes it to the settings at once.
   void SetNewLineAfterModify(int flag);
   int SortMode() const { return sortMode_; }
+  // Milliseconds by which add and replace write the tag earlier than the playing position.
+  int ReactionMs() const { return reactionMs_; }
+  void SetReactionMs(int milliseconds) { reactionMs_ = milliseconds; }
   bool PreviewOn() const { return previewOn_; }
   void SetPreviewOn(bool on) { previewOn_ = on; }
   const std::string& SongPath() const { return songPath_; }
@@ -128,6 +131,7 @@ class LyricDocument {
   int newLineAfterModify_ = 1;
   bool previewOn_ = false;
   int sortMode_ = 0;
+  int reactionMs_ = 0;
   std::string songPath_;
   std::string lyricPath_;
   bool headerEdited_ = false;  // a header field was edited since the last load or write

@@ -45,6 +45,7 @@ CMainWnd::CMainWnd(HostSession& session, Prompter* prompter, AudioOutput audio)
       ownPrompter_(prompter ? nullptr : std::make_unique<QtPrompter>(this)),
       configPath_(ConfigPath()),
       settings_(configPath_),
+      audio_(audio),
       player_(audio),
       document_(&wrapper_, this, prompter ? prompter : ownPrompter_.get(), &settings_) {
   CreateControls();
@@ -138,6 +139,7 @@ void CMainWnd::SetUp() {
   wrapper_.Bind(this, &player_, 1);
   document_.SetUp();
   document_.AttachEditor(editor_);
+  SetUpTimingTools();
   findReplace_ = new FindReplaceController(*editor_, ApplicationDirectory() + "ding.wav", this);
 
   previewTimer_ = startTimer(kPreviewTimerMs);

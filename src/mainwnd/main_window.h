@@ -82,7 +82,9 @@ class CMainWnd : public QWidget, public MessageTarget, public HeaderFields {
   void OnEditorCommand(int code);
   // The timing tools (main_window_timing.cpp): false when `id` is none of theirs.
   bool OnTimingCommand(int id);
+  void SetUpTimingTools();
   void ReplayCaretLine();
+  void CalibrateReaction();
   void FillTimingMenu(QMenu& menu) const;
   void ShowContextMenu(const QPoint& position);
   void Upload();
@@ -92,6 +94,7 @@ class CMainWnd : public QWidget, public MessageTarget, public HeaderFields {
   std::unique_ptr<Prompter> ownPrompter_;
   const std::string configPath_;  // the document's settings and the insert preset
   ConfigFileSettings settings_;
+  const AudioOutput audio_;
   COcx_player player_;
   PlayerWrapper wrapper_;
   LyricDocument document_;

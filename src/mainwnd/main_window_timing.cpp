@@ -1,14 +1,17 @@
-// The timing tools of the main window: nudging the caret line's tag and replaying the caret
-// line, run from the editor's keys and the context menu.
+// The timing tools of the main window: nudging the caret line's tag, replaying the caret line
+// and the reaction-time calibration, run from the editor's keys and the context menu.
 #include <QMenu>
 
+#include "document/timing_settings.h"
 #include "editor/syntax_rich_edit_ctrl.h"
 #include "lyric/replay_start.h"
 #include "lyric/tag_nudge.h"
+#include "mainwnd/dialogs/reaction_calibration_dlg.h"
 #include "mainwnd/logic/timing_commands.h"
 #include "mainwnd/main_window.h"
 #include "mainwnd/popup_menu.h"
 #include "mainwnd/transport.h"
+#include "platform/file/app_dir.h"
 
 namespace zv {
 
@@ -19,11 +22,30 @@ bool CMainWnd::OnTimingCommand(int id) {
     editor_->setFocus();
     return true;
   }
-  if (id == ID_REPLAY_LINE) {
-    ReplayCaretLine();
-    return true;
+  switch (id) {
+    case ID_REPLAY_LINE:
+      ReplayCaretLine();
+      return true;
+    case ID_CALIBRATE_REACTION:
+      CalibrateReaction();
+      editor_->setFocus();
+      return true;
+    case ID_REACTION_INFO:
+      return true;
+    default:
+      return false;
   }
-  return false;
+}
+
+void CMainWnd::SetUpTimingTools() { document_.SetReactionMs(LoadReactionMs(configPath_)); }
+
+void CMainWnd::CalibrateReaction() {
+  // The clicks need the ear to themselves.
+  if (transport_->Flags().pause) transport_->Pause();
+  CReactionCalibrationDlg dialog(this, ApplicationDirectory() + "clicks.wav", audio_);
+  if (dialog.exec() != QDialog::Accepted) return;
+  SaveReactionMs(configPath_, dialog.ReactionMs());
+  document_.SetReactionMs(dialog.ReactionMs());
 }
 
 void CMainWnd::ReplayCaretLine() {
@@ -37,7 +59,11 @@ void CMainWnd::ReplayCaretLine() {
 
 void CMainWnd::FillTimingMenu(QMenu& menu) const {
   menu.addSeparator();
-  FillMenu(menu, TimingMenuItems(), [](int) { return MenuItemState{}; });
+  const int reactionMs = document_.ReactionMs();
+  FillMenu(menu, TimingMenuItems(), [reactionMs](int id) {
+    if (id == ID_REACTION_INFO) return MenuItemState{false, false, ReactionInfoText(reactionMs)};
+    return MenuItemState{};
+  });
 }
 
 }  // namespace zv

@@ -4,7 +4,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 
 #include <filesystem>
@@ -12,7 +14,9 @@
 #include "document/config.h"
 #include "document/scripted_prompter.h"
 #include "document/temp_folder.h"
+#include "document/timing_settings.h"
 #include "editor/syntax_rich_edit_ctrl.h"
+#include "mainwnd/dialogs/reaction_calibration_dlg.h"
 #include "mainwnd/logic/timing_commands.h"
 #include "mainwnd/main_window.h"
 #include "mainwnd/transport.h"
@@ -159,6 +163,55 @@ TEST_F(TimingToolsTest, TheContextMenuOffersTheToolsWithTheirKeys) {
   window->Editor()->SetSel(2, 2);
   window->OnCommand(ID_NUDGE_LATER_100);  // as the menu runs it
   EXPECT_EQ(window->Editor()->GetLine(0), "[00:10.10]one");
+}
+
+TEST_F(TimingToolsTest, F9AndF10WriteTheTagEarlierByTheStoredReactionTime) {
+  SaveReactionMs(ConfigPath(), 120);
+  auto window = OpenPlayingWindow("one\r\n[00:09.00]two\r\n");
+  CSyntaxRichEditCtrl* editor = window->Editor();
+  window->Document().SetNewLineAfterModify(0);
+  window->Player().Seek(5.0);  // held there while the song stands still
+
+  editor->SetSel(0, 0);
+  Press(editor, Qt::Key_F9);
+  EXPECT_EQ(editor->GetLine(0), "[00:04.88]one");
+  editor->SetSel(editor->LineIndex(1), editor->LineIndex(1));
+  Press(editor, Qt::Key_F10);
+  EXPECT_EQ(editor->GetLine(1), "[00:04.88]two");
+}
+
+// The calibration as the user runs it: the click track plays, F9 and Space count, OK waits for
+// the eighth press and stores the median; the context menu then shows the value in use.
+TEST_F(TimingToolsTest, TheCalibrationStoresTheMedianDelayOfAtLeastEightPresses) {
+  auto window = OpenWindowWith("[00:10.00]one\r\n");
+  int shown = -1;
+  bool okWaited = false;
+  test::AnswerNextModalDialog([&](QDialog& dialog) {
+    auto& calibration = static_cast<CReactionCalibrationDlg&>(dialog);
+    ASSERT_TRUE(test::WaitUntil([&] { return calibration.Playing(); }));
+    for (int i = 0; i < kCalibrationMinimumPresses - 1; ++i) QTest::keyClick(&calibration, Qt::Key_F9);
+    okWaited = !calibration.OkButton()->isEnabled();
+    QTest::keyClick(&calibration, Qt::Key_Space);  // the eighth press, and it does not click a button
+    ASSERT_TRUE(dialog.isVisible());
+    EXPECT_EQ(calibration.Statistics().presses, kCalibrationMinimumPresses);
+    EXPECT_TRUE(calibration.Result()->text().contains(QStringLiteral("中位数")));
+    shown = calibration.ReactionMs();
+    calibration.OkButton()->click();
+  });
+  window->OnCommand(ID_CALIBRATE_REACTION);
+  EXPECT_TRUE(okWaited);
+  ASSERT_GE(shown, 0);
+  EXPECT_EQ(LoadReactionMs(ConfigPath()), shown);
+  EXPECT_EQ(window->Document().ReactionMs(), shown);
+
+  QMenu menu;
+  window->FillContextMenu(menu);
+  QAction* info = nullptr;
+  for (QAction* action : menu.findChildren<QAction*>())
+    if (action->data().toInt() == ID_REACTION_INFO) info = action;
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->text().toStdString(), ReactionInfoText(shown));
+  EXPECT_FALSE(info->isEnabled());
 }
 
 }  // namespace

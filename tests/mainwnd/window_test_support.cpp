@@ -14,12 +14,13 @@ void EnsureWidgetApplication() {
   static QApplication* application = [] {
     std::string pattern = (std::filesystem::temp_directory_path() / "zvwndXXXXXX").string();
     const std::filesystem::path folder = mkdtemp(pattern.data());
-    // The skin comes from the build folder: the one named, else the test program's own.
+    // The skin and the click track come from the build folder: the one named, else the test program's own.
     const char* named = getenv("ZV_APP_DIR");
     const std::filesystem::path build =
         named && *named ? std::filesystem::path(named) : std::filesystem::read_symlink("/proc/self/exe").parent_path();
     std::error_code ignored;
     std::filesystem::create_directory_symlink(build / "res", folder / "res", ignored);
+    std::filesystem::create_symlink(build / "clicks.wav", folder / "clicks.wav", ignored);
     setenv("ZV_APP_DIR", folder.c_str(), 1);
     static int argc = 1;
     static char name[] = "mainwnd_tests";

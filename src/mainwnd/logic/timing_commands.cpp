@@ -1,5 +1,7 @@
 #include "mainwnd/logic/timing_commands.h"
 
+#include <string>
+
 namespace zv {
 namespace {
 
@@ -37,7 +39,14 @@ std::vector<MenuItem> TimingMenuItems() {
         {ID_NUDGE_LATER_10, "延后0.01秒\tAlt+↑", {}},
         {ID_NUDGE_LATER_100, "延后0.1秒\tAlt+→", {}}}},
       {ID_REPLAY_LINE, "重听本行\tF6", {}},
+      {kSeparator, "", {}},
+      {ID_CALIBRATE_REACTION, "校准反应时间…", {}},
+      {ID_REACTION_INFO, ReactionInfoText(0), {}},
   };
+}
+
+std::string ReactionInfoText(int reactionMs) {
+  return "反应时间补偿：" + std::to_string(reactionMs) + " 毫秒";
 }
 
 }  // namespace zv

@@ -14,6 +14,8 @@ enum TimingCommandId : int {
   ID_NUDGE_LATER_10 = 32862,
   ID_NUDGE_LATER_100 = 32863,
   ID_REPLAY_LINE = 32864,
+  ID_CALIBRATE_REACTION = 32865,
+  ID_REACTION_INFO = 32866,  // shows the reaction time in use; does nothing
 };
 
 // The milliseconds by which a nudge command moves the tag; 0 for any other command.
@@ -24,5 +26,8 @@ int ToolCommandOfEditorCode(int code);
 
 // The timing tools' part of the editor's context menu, shortcut texts after a tab.
 std::vector<MenuItem> TimingMenuItems();
+
+// The text of ID_REACTION_INFO for a reaction time (UTF-8).
+std::string ReactionInfoText(int reactionMs);
 
 }  // namespace zv
