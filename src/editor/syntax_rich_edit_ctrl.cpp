@@ -30,7 +30,8 @@ constexpr ShortcutKey kShortcutKeys[] = {
     {Qt::Key_F10, false, false, 9},   {Qt::Key_F11, false, false, 10},
     {Qt::Key_Left, false, true, kNudgeEarlier100Code}, {Qt::Key_Down, false, true, kNudgeEarlier10Code},
     {Qt::Key_Up, false, true, kNudgeLater10Code},      {Qt::Key_Right, false, true, kNudgeLater100Code},
-    {Qt::Key_F6, false, false, kReplayLineCode},
+    {Qt::Key_F6, false, false, kReplayLineCode},       {Qt::Key_F3, false, false, kSpeedSlowerCode},
+    {Qt::Key_F4, false, false, kSpeedFasterCode},
 };
 
 int ShortcutCode(const QKeyEvent& event) {

@@ -22,6 +22,8 @@ enum EditorToolCode : int {
   kNudgeLater10Code = 13,     // Alt+Up
   kNudgeLater100Code = 14,    // Alt+Right
   kReplayLineCode = 15,       // F6
+  kSpeedSlowerCode = 16,      // F3
+  kSpeedFasterCode = 17,      // F4
 };
 
 class CSyntaxRichEditCtrl : public QPlainTextEdit, public LyricBuffer {

@@ -1,5 +1,7 @@
-// The timing tools of the main window: nudging the caret line's tag, replaying the caret line
-// and the reaction-time calibration, run from the editor's keys and the context menu.
+// The timing tools of the main window: nudging the caret line's tag, replaying the caret line,
+// the playback speed and the reaction-time calibration, run from the editor's keys and the
+// context menu.
+#include <QLabel>
 #include <QMenu>
 
 #include "document/timing_settings.h"
@@ -22,6 +24,11 @@ bool CMainWnd::OnTimingCommand(int id) {
     editor_->setFocus();
     return true;
   }
+  if (const double speed = SpeedOfCommand(id, transport_->Speed())) {
+    transport_->SetSpeed(speed);
+    SavePlaybackSpeed(configPath_, speed);
+    return true;  // like the transport, it leaves the keyboard where it is
+  }
   switch (id) {
     case ID_REPLAY_LINE:
       ReplayCaretLine();
@@ -37,7 +44,11 @@ bool CMainWnd::OnTimingCommand(int id) {
   }
 }
 
-void CMainWnd::SetUpTimingTools() { document_.SetReactionMs(LoadReactionMs(configPath_)); }
+void CMainWnd::SetUpTimingTools() {
+  document_.SetReactionMs(LoadReactionMs(configPath_));
+  transport_->SetSpeed(LoadPlaybackSpeed(configPath_));
+  transport_->TimeDisplay()->setToolTip(QString::fromUtf8(kSpeedKeysTip));
+}
 
 void CMainWnd::CalibrateReaction() {
   // The clicks need the ear to themselves.
@@ -59,11 +70,9 @@ void CMainWnd::ReplayCaretLine() {
 
 void CMainWnd::FillTimingMenu(QMenu& menu) const {
   menu.addSeparator();
-  const int reactionMs = document_.ReactionMs();
-  FillMenu(menu, TimingMenuItems(), [reactionMs](int id) {
-    if (id == ID_REACTION_INFO) return MenuItemState{false, false, ReactionInfoText(reactionMs)};
-    return MenuItemState{};
-  });
+  const int speed = CommandOfSpeed(transport_->Speed());
+  FillMenu(menu, TimingMenuItems(document_.ReactionMs()),
+           [speed](int id) { return MenuItemState{id != ID_REACTION_INFO, id == speed}; });
 }
 
 }  // namespace zv

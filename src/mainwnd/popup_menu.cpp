@@ -13,9 +13,9 @@ void FillMenu(QMenu& menu, const std::vector<MenuItem>& items, const std::functi
     } else if (item.id == kSeparator) {
       menu.addSeparator();
     } else {
-      const MenuItemState state = stateOf(item.id);
-      QAction* action = menu.addAction(state.text.empty() ? text : QString::fromStdString(state.text));
+      QAction* action = menu.addAction(text);
       action->setData(item.id);
+      const MenuItemState state = stateOf(item.id);
       action->setEnabled(state.enabled);
       action->setCheckable(state.checked);
       action->setChecked(state.checked);

@@ -4,7 +4,6 @@
 #include <QMenu>
 
 #include <functional>
-#include <string>
 #include <vector>
 
 #include "mainwnd/logic/commands.h"
@@ -14,7 +13,6 @@ namespace zv {
 struct MenuItemState {
   bool enabled = true;
   bool checked = false;
-  std::string text;  // UTF-8, in place of the table's text; empty: the table's
 };
 
 // Fills `menu` with `items`; each command's QAction carries its id as data. `stateOf` is asked

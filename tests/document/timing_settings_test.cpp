@@ -25,4 +25,28 @@ TEST(TimingSettingsTest, ReactionMsDefaultsToZeroAndStaysWithinItsRange) {
   EXPECT_EQ(zv::LoadReactionMs(ini), 1000);
 }
 
+TEST(TimingSettingsTest, PlaybackSpeedReadsOnlyTheOfferedSpeeds) {
+  const struct {
+    const char* stored;
+    double read;
+  } cases[] = {
+      {"0.5", 0.5},  {"0.75", 0.75}, {"1.0", 1.0},  {"1.25", 1.25}, {"1.5", 1.5},   {" 1.250 ", 1.25}, {"1", 1.0},
+      {".5", 0.5},   {"2.0", 1.0},   {"0.6", 1.0},  {"", 1.0},      {".", 1.0},     {"1,5", 1.0},      {"-0.5", 1.0},
+      {"0.5x", 1.0}, {"1e0", 1.0},   {"99999999999999999999.5", 1.0}, {"0.500000000000000000001", 0.5},
+  };
+  for (const auto& c : cases) EXPECT_EQ(zv::ParsePlaybackSpeed(c.stored), c.read) << c.stored;
+
+  zv::test::TempFolder folder;
+  const std::string ini = folder.Path("config.ini");
+  EXPECT_EQ(zv::LoadPlaybackSpeed(ini), 1.0);
+  for (double speed : zv::kPlaybackSpeeds) {
+    zv::SavePlaybackSpeed(ini, speed);
+    EXPECT_EQ(zv::LoadPlaybackSpeed(ini), speed);
+  }
+  EXPECT_EQ(zv::GetPrivateProfileString("General", "PlaybackSpeed", "", 32, ini), "1.5");
+  EXPECT_EQ(zv::PlaybackSpeedText(0.5), "0.5");
+  EXPECT_EQ(zv::PlaybackSpeedText(0.75), "0.75");
+  EXPECT_EQ(zv::PlaybackSpeedText(1.0), "1.0");
+}
+
 }  // namespace

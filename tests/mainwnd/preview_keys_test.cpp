@@ -95,6 +95,7 @@ TEST_F(PreviewKeysTest, EveryKeyOfTheCommandTableActsWhileThePreviewIsShown) {
       {"F11 delete tag", Qt::Key_F11, Qt::NoModifier, {}, [&](CMainWnd& w) { return firstLine(w) == "line"; }},
       {"Alt+Right nudge", Qt::Key_Right, Qt::AltModifier, {},
        [&](CMainWnd& w) { return firstLine(w) == "[01:00.10]line" && !w.PreviewVisible(); }},
+      {"F3 slower", Qt::Key_F3, Qt::NoModifier, {}, [](CMainWnd& w) { return w.Player().Rate() == 0.75; }},
       {"F6 replay", Qt::Key_F6, Qt::NoModifier, [](CMainWnd& w) { PauseAt(w, 7.5); },
        [](CMainWnd& w) { return w.TransportControls().Flags().pause && w.Player().CurrentPosition() < 7.0; }},
   };

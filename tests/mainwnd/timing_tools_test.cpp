@@ -16,6 +16,7 @@
 #include "document/temp_folder.h"
 #include "document/timing_settings.h"
 #include "editor/syntax_rich_edit_ctrl.h"
+#include "lyric/time_tag.h"
 #include "mainwnd/dialogs/reaction_calibration_dlg.h"
 #include "mainwnd/logic/timing_commands.h"
 #include "mainwnd/main_window.h"
@@ -212,6 +213,80 @@ TEST_F(TimingToolsTest, TheCalibrationStoresTheMedianDelayOfAtLeastEightPresses)
   ASSERT_NE(info, nullptr);
   EXPECT_EQ(info->text().toStdString(), ReactionInfoText(shown));
   EXPECT_FALSE(info->isEnabled());
+}
+
+TEST_F(TimingToolsTest, F3AndF4StepThePlaybackSpeedWhichIsShownKeptAndStored) {
+  auto window = OpenPlayingWindow("[00:01.00]one\r\n");
+  CSyntaxRichEditCtrl* editor = window->Editor();
+  QLabel* display = window->TransportControls().TimeDisplay();
+  EXPECT_EQ(window->Player().Rate(), 1.0);
+  EXPECT_TRUE(display->text().contains('|'));
+  EXPECT_TRUE(display->toolTip().contains("F3"));
+  EXPECT_TRUE(display->toolTip().contains("F4"));
+
+  const struct {
+    Qt::Key key;
+    double speed;
+  } presses[] = {{Qt::Key_F3, 0.75}, {Qt::Key_F3, 0.5}, {Qt::Key_F3, 0.5}, {Qt::Key_F4, 0.75}};
+  for (const auto& press : presses) {
+    Press(editor, press.key);
+    EXPECT_EQ(window->Player().Rate(), press.speed);
+    EXPECT_EQ(LoadPlaybackSpeed(ConfigPath()), press.speed);
+  }
+  EXPECT_TRUE(display->text().endsWith(QStringLiteral("×0.75"))) << display->text().toStdString();
+  EXPECT_EQ(editor->GetLine(0), "[00:01.00]one");  // the keys change nothing in the text
+
+  QMenu menu;
+  window->FillContextMenu(menu);
+  for (QAction* action : menu.findChildren<QAction*>()) {
+    const int id = action->data().toInt();
+    if (id >= ID_SPEED_FIRST && id < ID_SPEED_FIRST + 5) {
+      EXPECT_EQ(action->isChecked(), id == ID_SPEED_FIRST + 1);
+    }
+    if (id == ID_SPEED_SLOWER || id == ID_SPEED_FASTER) {
+      EXPECT_TRUE(action->text().endsWith(id == ID_SPEED_SLOWER ? "\tF3" : "\tF4"));
+    }
+  }
+  window->OnCommand(ID_SPEED_FIRST + 2);  // 1.0× from the menu
+  EXPECT_EQ(window->Player().Rate(), 1.0);
+  EXPECT_TRUE(display->text().contains('|'));
+
+  // A new window starts at the stored speed.
+  window->OnCommand(ID_SPEED_FIRST + 4);
+  window.reset();
+  window = OpenPlayingWindow("[00:01.00]one\r\n");
+  EXPECT_EQ(window->Player().Rate(), 1.5);
+}
+
+// The tag clock is the song's own time at every speed: a tag written while the song plays at
+// half speed lies as close to the song position of the key press as one at normal speed (the
+// positions read just before the key went down and just after the tag was written).
+TEST_F(TimingToolsTest, ATagAtHalfSpeedIsAsExactAsAtNormalSpeed) {
+  auto window = OpenPlayingWindow("first\r\nsecond\r\n");
+  CSyntaxRichEditCtrl* editor = window->Editor();
+  PlayerWrapper& player = window->Player();
+  window->Document().SetNewLineAfterModify(1);
+  editor->SetSel(0, 0);
+  QTest::keyClick(editor, Qt::Key_P, Qt::ControlModifier);  // play
+  ASSERT_TRUE(test::WaitUntil([&] { return window->TransportControls().Flags().pause; }));
+
+  for (double speed : {1.0, 0.5}) {
+    SCOPED_TRACE(speed);
+    window->OnCommand(CommandOfSpeed(speed));
+    ASSERT_EQ(player.Rate(), speed);
+    const double target = player.CurrentPosition() + 0.3;
+    ASSERT_TRUE(test::WaitUntil([&] { return player.CurrentPosition() >= target; }, 8000));
+    const int line = editor->LineFromChar(-1);
+    const double before = player.CurrentPosition();
+    Press(editor, Qt::Key_F9);
+    const double after = player.CurrentPosition();
+    const std::string tagged = editor->GetLine(line);
+    ASSERT_GE(tagged.size(), 10u);
+    const int centiseconds = TimeTagToCentiseconds(tagged.substr(0, 10));
+    // A tag truncates to hundredths, so it lies within a hundredth below the span.
+    EXPECT_GE(centiseconds / 100.0, before - 0.0101) << tagged;
+    EXPECT_LE(centiseconds / 100.0, after + 0.0001) << tagged;
+  }
 }
 
 }  // namespace
