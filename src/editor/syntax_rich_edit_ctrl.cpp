@@ -31,7 +31,7 @@ constexpr ShortcutKey kShortcutKeys[] = {
     {Qt::Key_Left, false, true, kNudgeEarlier100Code}, {Qt::Key_Down, false, true, kNudgeEarlier10Code},
     {Qt::Key_Up, false, true, kNudgeLater10Code},      {Qt::Key_Right, false, true, kNudgeLater100Code},
     {Qt::Key_F6, false, false, kReplayLineCode},       {Qt::Key_F3, false, false, kSpeedSlowerCode},
-    {Qt::Key_F4, false, false, kSpeedFasterCode},
+    {Qt::Key_F4, false, false, kSpeedFasterCode},      {Qt::Key_F1, false, false, kKeyboardReferenceCode},
 };
 
 int ShortcutCode(const QKeyEvent& event) {

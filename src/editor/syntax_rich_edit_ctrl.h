@@ -24,6 +24,7 @@ enum EditorToolCode : int {
   kReplayLineCode = 15,       // F6
   kSpeedSlowerCode = 16,      // F3
   kSpeedFasterCode = 17,      // F4
+  kKeyboardReferenceCode = 18,  // F1
 };
 
 class CSyntaxRichEditCtrl : public QPlainTextEdit, public LyricBuffer {

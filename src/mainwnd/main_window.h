@@ -85,6 +85,7 @@ class CMainWnd : public QWidget, public MessageTarget, public HeaderFields {
   void SetUpTimingTools();
   void ReplayCaretLine();
   void CalibrateReaction();
+  void ShowKeyboardReference();
   void FillTimingMenu(QMenu& menu) const;
   void ShowContextMenu(const QPoint& position);
   void Upload();

@@ -1,6 +1,6 @@
 // The timing tools of the main window: nudging the caret line's tag, replaying the caret line,
-// the playback speed and the reaction-time calibration, run from the editor's keys and the
-// context menu.
+// the playback speed, the reaction-time calibration and the keyboard reference, run from the
+// editor's keys and the context menu.
 #include <QLabel>
 #include <QMenu>
 
@@ -9,6 +9,7 @@
 #include "lyric/replay_start.h"
 #include "lyric/tag_nudge.h"
 #include "mainwnd/dialogs/reaction_calibration_dlg.h"
+#include "mainwnd/keyboard_reference_wnd.h"
 #include "mainwnd/logic/timing_commands.h"
 #include "mainwnd/main_window.h"
 #include "mainwnd/popup_menu.h"
@@ -39,6 +40,9 @@ bool CMainWnd::OnTimingCommand(int id) {
       return true;
     case ID_REACTION_INFO:
       return true;
+    case ID_KEYBOARD_REFERENCE:
+      ShowKeyboardReference();
+      return true;
     default:
       return false;
   }
@@ -57,6 +61,14 @@ void CMainWnd::CalibrateReaction() {
   if (dialog.exec() != QDialog::Accepted) return;
   SaveReactionMs(configPath_, dialog.ReactionMs());
   document_.SetReactionMs(dialog.ReactionMs());
+}
+
+void CMainWnd::ShowKeyboardReference() {
+  auto* reference = findChild<CKeyboardReferenceWnd*>();
+  if (!reference) reference = new CKeyboardReferenceWnd(this);
+  reference->show();
+  reference->raise();
+  reference->activateWindow();
 }
 
 void CMainWnd::ReplayCaretLine() {

@@ -7,9 +7,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 #include <filesystem>
+#include <set>
 
 #include "document/config.h"
 #include "document/scripted_prompter.h"
@@ -18,6 +20,8 @@
 #include "editor/syntax_rich_edit_ctrl.h"
 #include "lyric/time_tag.h"
 #include "mainwnd/dialogs/reaction_calibration_dlg.h"
+#include "mainwnd/keyboard_reference_wnd.h"
+#include "mainwnd/logic/keyboard_reference.h"
 #include "mainwnd/logic/timing_commands.h"
 #include "mainwnd/main_window.h"
 #include "mainwnd/transport.h"
@@ -287,6 +291,48 @@ TEST_F(TimingToolsTest, ATagAtHalfSpeedIsAsExactAsAtNormalSpeed) {
     EXPECT_GE(centiseconds / 100.0, before - 0.0101) << tagged;
     EXPECT_LE(centiseconds / 100.0, after + 0.0001) << tagged;
   }
+}
+
+// F1 opens the keyboard reference, and it lists every key that the editor turns into a command
+// (each pressed here as the user presses it, and seen to be one) with the menus' way of writing it.
+TEST_F(TimingToolsTest, F1ShowsEveryKeyOfTheEditor) {
+  auto window = OpenWindowWith("[00:10.00]one\r\n");
+  CSyntaxRichEditCtrl* editor = window->Editor();
+  EXPECT_EQ(window->findChild<CKeyboardReferenceWnd*>(), nullptr);
+  Press(editor, Qt::Key_F1);
+  auto* reference = window->findChild<CKeyboardReferenceWnd*>();
+  ASSERT_NE(reference, nullptr);
+  EXPECT_TRUE(reference->isVisible());
+  Press(editor, Qt::Key_F1);
+  EXPECT_EQ(window->findChildren<CKeyboardReferenceWnd*>().size(), 1);
+
+  QTableWidget* table = reference->Table();
+  std::set<QString> listed;
+  for (int row = 0; row < table->rowCount(); ++row) listed.insert(table->item(row, 0)->text());
+  EXPECT_EQ(listed.size(), KeyboardReference().size());
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* text;
+  } commandKeys[] = {
+      {Qt::Key_F, Qt::ControlModifier, "Ctrl+F"}, {Qt::Key_H, Qt::ControlModifier, "Ctrl+H"},
+      {Qt::Key_O, Qt::ControlModifier, "Ctrl+O"}, {Qt::Key_S, Qt::ControlModifier, "Ctrl+S"},
+      {Qt::Key_P, Qt::ControlModifier, "Ctrl+P"}, {Qt::Key_F1, Qt::NoModifier, "F1"},
+      {Qt::Key_F3, Qt::NoModifier, "F3"},         {Qt::Key_F4, Qt::NoModifier, "F4"},
+      {Qt::Key_F5, Qt::NoModifier, "F5"},         {Qt::Key_F6, Qt::NoModifier, "F6"},
+      {Qt::Key_F7, Qt::NoModifier, "F7"},         {Qt::Key_F8, Qt::NoModifier, "F8"},
+      {Qt::Key_F9, Qt::NoModifier, "F9"},         {Qt::Key_F10, Qt::NoModifier, "F10"},
+      {Qt::Key_F11, Qt::NoModifier, "F11"},       {Qt::Key_Left, Qt::AltModifier, "Alt+←"},
+      {Qt::Key_Right, Qt::AltModifier, "Alt+→"},  {Qt::Key_Down, Qt::AltModifier, "Alt+↓"},
+      {Qt::Key_Up, Qt::AltModifier, "Alt+↑"},
+  };
+  for (const auto& key : commandKeys) {
+    QKeyEvent event(QEvent::KeyPress, key.key, key.modifiers);
+    EXPECT_TRUE(CSyntaxRichEditCtrl::IsCommandKey(event)) << key.text;
+    EXPECT_EQ(listed.count(QString::fromUtf8(key.text)), 1u) << key.text;
+  }
+  for (const char* key : {"Ctrl+Z", "Ctrl+Y", "Ctrl+X", "Ctrl+C", "Ctrl+V", "Ctrl+A", "Esc"})
+    EXPECT_EQ(listed.count(QString::fromUtf8(key)), 1u) << key;
 }
 
 }  // namespace

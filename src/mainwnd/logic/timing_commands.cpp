@@ -16,7 +16,7 @@ constexpr Nudge kNudges[] = {
 
 // Editor codes 11, 12, ... in order.
 constexpr int kToolCommands[] = {ID_NUDGE_EARLIER_100, ID_NUDGE_EARLIER_10, ID_NUDGE_LATER_10, ID_NUDGE_LATER_100,
-                                 ID_REPLAY_LINE,       ID_SPEED_SLOWER,     ID_SPEED_FASTER};
+                                 ID_REPLAY_LINE,       ID_SPEED_SLOWER,     ID_SPEED_FASTER,   ID_KEYBOARD_REFERENCE};
 constexpr int kFirstToolCode = 11;
 constexpr int kSpeedCount = static_cast<int>(sizeof kPlaybackSpeeds / sizeof kPlaybackSpeeds[0]);
 
@@ -69,6 +69,8 @@ std::vector<MenuItem> TimingMenuItems(int reactionMs) {
       {kSeparator, "", {}},
       {ID_CALIBRATE_REACTION, "校准反应时间…", {}},
       {ID_REACTION_INFO, ReactionInfoText(reactionMs), {}},
+      {kSeparator, "", {}},
+      {ID_KEYBOARD_REFERENCE, "键盘快捷键一览\tF1", {}},
   };
 }
 

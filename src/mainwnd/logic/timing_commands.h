@@ -1,6 +1,7 @@
 #pragma once
 // The commands of the timing tools: nudging the caret line's tag, replaying the caret line, the
-// playback speed, the reaction-time calibration and the keyboard reference. Their ids, the keys
+// playback speed, the reaction-time calibration, and the keyboard reference (F1) that lists them
+// with every other key. Their ids, the keys
 // of the editor that run them, and their place in the editor's context menu.
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ enum TimingCommandId : int {
   ID_REACTION_INFO = 32866,  // shows the reaction time in use; does nothing
   ID_SPEED_SLOWER = 32867,
   ID_SPEED_FASTER = 32868,
+  ID_KEYBOARD_REFERENCE = 32869,
   ID_SPEED_FIRST = 32870,  // one command per offered speed, slowest first
 };
 
