@@ -170,7 +170,7 @@ TEST_F(TimingToolsTest, TheContextMenuOffersTheToolsWithTheirKeys) {
   EXPECT_EQ(window->Editor()->GetLine(0), "[00:10.10]one");
 }
 
-TEST_F(TimingToolsTest, F9AndF10WriteTheTagEarlierByTheStoredReactionTime) {
+TEST_F(TimingToolsTest, F9AndF10WriteTheTagEarlierByTheStoredReactionTimeAtEverySpeed) {
   SaveReactionMs(ConfigPath(), 120);
   auto window = OpenPlayingWindow("one\r\n[00:09.00]two\r\n");
   CSyntaxRichEditCtrl* editor = window->Editor();
@@ -183,6 +183,12 @@ TEST_F(TimingToolsTest, F9AndF10WriteTheTagEarlierByTheStoredReactionTime) {
   editor->SetSel(editor->LineIndex(1), editor->LineIndex(1));
   Press(editor, Qt::Key_F10);
   EXPECT_EQ(editor->GetLine(1), "[00:04.88]two");
+
+  // At half speed the song moves on by half the reaction time while the user reacts.
+  Press(editor, Qt::Key_F3);
+  Press(editor, Qt::Key_F3);
+  Press(editor, Qt::Key_F10);
+  EXPECT_EQ(editor->GetLine(1), "[00:04.94]two");
 }
 
 // The calibration as the user runs it: the click track plays, F9 and Space count, OK waits for
