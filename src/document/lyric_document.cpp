@@ -4,6 +4,7 @@
 #include "document/song_player.h"
 #include "lyric/header.h"
 #include "lyric/lyric_buffer.h"
+#include "lyric/reaction_clock.h"
 #include "lyric/sorting.h"
 #include "lyric/timestamp_editing.h"
 
@@ -51,11 +52,13 @@ PlaybackClock& LyricDocument::Clock() {
 }
 
 void LyricDocument::AddTimeTag() {
-  if (editor_) zv::AddTimeTag(*editor_, Clock(), newLineAfterModify_ != 0);
+  ReactionCompensatedClock clock(Clock(), reactionMs_);
+  if (editor_) zv::AddTimeTag(*editor_, clock, newLineAfterModify_ != 0);
 }
 
 void LyricDocument::ReplaceTimeTag() {
-  if (editor_) zv::ReplaceTimeTag(*editor_, Clock(), newLineAfterModify_ != 0);
+  ReactionCompensatedClock clock(Clock(), reactionMs_);
+  if (editor_) zv::ReplaceTimeTag(*editor_, clock, newLineAfterModify_ != 0);
 }
 
 void LyricDocument::DeleteTimeTag() {
@@ -63,7 +66,9 @@ void LyricDocument::DeleteTimeTag() {
 }
 
 void LyricDocument::ShiftAllTimeTags(double milliseconds) {
-  if (editor_) zv::ShiftAllTimeTags(*editor_, milliseconds);
+  if (!editor_) return;
+  ScopedUndoStep step(*editor_);
+  zv::ShiftAllTimeTags(*editor_, milliseconds);
 }
 
 void LyricDocument::AdvanceCaretLine() {
@@ -78,6 +83,7 @@ RecordList& LyricDocument::SortedRecords() {
 void LyricDocument::SortLyric(int mode) {
   sortMode_ = mode;
   if (editor_) {
+    ScopedUndoStep step(*editor_);
     zv::SortLyric(*editor_, mode, SortedRecords());
   } else {
     SortedRecords().clear();

@@ -53,6 +53,9 @@ class LyricDocument {
   // Stores the flag and writes it to the settings at once.
   void SetNewLineAfterModify(int flag);
   int SortMode() const { return sortMode_; }
+  // Milliseconds by which add and replace write the tag earlier than the playing position.
+  int ReactionMs() const { return reactionMs_; }
+  void SetReactionMs(int milliseconds) { reactionMs_ = milliseconds; }
   bool PreviewOn() const { return previewOn_; }
   void SetPreviewOn(bool on) { previewOn_ = on; }
   const std::string& SongPath() const { return songPath_; }
@@ -63,14 +66,15 @@ class LyricDocument {
   // of the text is (sets the modified flag). Filling the fields from a file is none.
   void HeaderFieldEdited();
 
-  // Tag operations on the caret line, at the player's position; shifting every leading tag.
+  // Tag operations on the caret line, at the player's position; shifting every leading tag (one
+  // undo step).
   void AddTimeTag();
   void ReplaceTimeTag();
   void DeleteTimeTag();
   void ShiftAllTimeTags(double milliseconds);
   void AdvanceCaretLine();
-  // Sorts the text by time: 1 compressed, 2 expanded (kSortCompressed, kSortExpanded); 0 only
-  // records the mode. The records written stay in the process-wide list.
+  // Sorts the text by time: 1 compressed, 2 expanded (kSortCompressed, kSortExpanded), as one
+  // undo step that puts the modified flag back; 0 only records the mode. The records written stay in the process-wide list.
   void SortLyric(int mode);
   static RecordList& SortedRecords();
 
@@ -148,6 +152,7 @@ class LyricDocument {
   int newLineAfterModify_ = 1;
   bool previewOn_ = false;
   int sortMode_ = 0;
+  int reactionMs_ = 0;
   std::string songPath_;
   std::string lyricPath_;
   bool headerEdited_ = false;  // a header field was edited since the last load or write

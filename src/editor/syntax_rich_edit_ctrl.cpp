@@ -17,24 +17,32 @@
 namespace zv {
 namespace {
 
-// The keys that become WM_EDITOR_COMMAND codes: Ctrl+letter (without Alt) and function keys
-// (without Alt); the key is processed as usual afterwards.
+// The keys that become WM_EDITOR_COMMAND codes: Ctrl+letter and function keys without Alt, and
+// the nudge keys Alt+arrow; the key is processed as usual afterwards.
 struct ShortcutKey {
   int key;
   bool withControl;
+  bool withAlt;
   int code;
 };
 constexpr ShortcutKey kShortcutKeys[] = {
-    {Qt::Key_F, true, 0},   {Qt::Key_H, true, 1},   {Qt::Key_O, true, 2},   {Qt::Key_S, true, 3},
-    {Qt::Key_P, true, 4},   {Qt::Key_F5, false, 5}, {Qt::Key_F7, false, 6}, {Qt::Key_F8, false, 7},
-    {Qt::Key_F9, false, 8}, {Qt::Key_F10, false, 9}, {Qt::Key_F11, false, 10},
+    {Qt::Key_F, true, false, 0},      {Qt::Key_H, true, false, 1},     {Qt::Key_O, true, false, 2},
+    {Qt::Key_S, true, false, 3},      {Qt::Key_P, true, false, 4},     {Qt::Key_F5, false, false, 5},
+    {Qt::Key_F7, false, false, 6},    {Qt::Key_F8, false, false, 7},   {Qt::Key_F9, false, false, 8},
+    {Qt::Key_F10, false, false, 9},   {Qt::Key_F11, false, false, 10},
+    {Qt::Key_Left, false, true, kNudgeEarlier100Code}, {Qt::Key_Down, false, true, kNudgeEarlier10Code},
+    {Qt::Key_Up, false, true, kNudgeLater10Code},      {Qt::Key_Right, false, true, kNudgeLater100Code},
+    {Qt::Key_F6, false, false, kReplayLineCode},       {Qt::Key_F3, false, false, kSpeedSlowerCode},
+    {Qt::Key_F4, false, false, kSpeedFasterCode},      {Qt::Key_F1, false, false, kKeyboardReferenceCode},
 };
 
 int ShortcutCode(const QKeyEvent& event) {
   const Qt::KeyboardModifiers modifiers = event.modifiers();
-  if (modifiers & Qt::AltModifier) return -1;
+  const bool alt = modifiers & Qt::AltModifier;
   for (const ShortcutKey& shortcut : kShortcutKeys) {
-    if (event.key() == shortcut.key && (!shortcut.withControl || (modifiers & Qt::ControlModifier))) return shortcut.code;
+    if (event.key() == shortcut.key && alt == shortcut.withAlt &&
+        (!shortcut.withControl || (modifiers & Qt::ControlModifier)))
+      return shortcut.code;
   }
   return -1;
 }
@@ -105,7 +113,7 @@ void CSyntaxRichEditCtrl::OnContentsChange(int position, int removed, int added)
   }
   TextEdit edit = mirror_.Update(*document(), position, removed, added);
   if (edit.removed == edit.added) return;
-  if (recording_) history_.Record(edit, source_);
+  if (recording_ && stepDepth_ == 0) history_.Record(edit, source_);
   document()->setModified(true);
   colorer_.OnContentsChange(edit.position, static_cast<int>(edit.added.size()));
 }
@@ -195,8 +203,8 @@ void CSyntaxRichEditCtrl::ReplaceSelection(const std::string& ansi, bool canUndo
   recording_ = canUndo;
   cursor.insertText(ToDocumentText(ansi));
   recording_ = true;
-  // The history cannot undo across a change it does not know.
-  if (!canUndo) history_.Clear();
+  // The history cannot undo across a change it does not know (an open step knows it).
+  if (!canUndo && stepDepth_ == 0) history_.Clear();
   setTextCursor(cursor);
   document()->setModified(true);
 }
@@ -235,21 +243,39 @@ bool CSyntaxRichEditCtrl::CanUndo() const { return history_.CanUndo(); }
 
 bool CSyntaxRichEditCtrl::CanRedo() const { return history_.CanRedo(); }
 
-bool CSyntaxRichEditCtrl::Undo() {
-  std::optional<TextEdit> edit = history_.TakeUndo();
-  if (!edit) return false;
-  ReplaceWithoutRecording(edit->position, static_cast<int>(edit->added.size()), edit->removed);
-  return true;
-}
+bool CSyntaxRichEditCtrl::Undo() { return Replay(history_.TakeUndo(), true); }
 
-bool CSyntaxRichEditCtrl::Redo() {
-  std::optional<TextEdit> edit = history_.TakeRedo();
-  if (!edit) return false;
-  ReplaceWithoutRecording(edit->position, static_cast<int>(edit->removed.size()), edit->added);
+bool CSyntaxRichEditCtrl::Redo() { return Replay(history_.TakeRedo(), false); }
+
+bool CSyntaxRichEditCtrl::Replay(const std::optional<EditHistory::Replay>& step, bool undo) {
+  if (!step) return false;
+  const TextEdit& edit = step->edit;
+  if (undo) {
+    ReplaceWithoutRecording(edit.position, static_cast<int>(edit.added.size()), edit.removed);
+  } else {
+    ReplaceWithoutRecording(edit.position, static_cast<int>(edit.removed.size()), edit.added);
+  }
+  if (step->modified) SetModify(*step->modified);
   return true;
 }
 
 void CSyntaxRichEditCtrl::SetUndoLimit(int actions) { history_.SetLimit(actions); }
+
+void CSyntaxRichEditCtrl::BeginUndoStep(UndoJoin join) {
+  if (stepDepth_++ > 0) return;
+  stepJoin_ = join;
+  stepStartText_ = mirror_.Text();
+  stepStartModified_ = GetModify();
+}
+
+void CSyntaxRichEditCtrl::EndUndoStep() {
+  if (stepDepth_ == 0 || --stepDepth_ > 0) return;
+  TextEdit edit = EditBetween(stepStartText_, mirror_.Text());
+  stepStartText_.clear();
+  if (edit.removed.isEmpty() && edit.added.isEmpty()) return;
+  const EditHistory::Source source = stepJoin_ == UndoJoin::kRepeatedNudge ? EditHistory::Source::Nudge : EditHistory::Source::Command;
+  history_.Record(std::move(edit), source, EditHistory::ModifiedFlags{stepStartModified_, GetModify()});
+}
 
 void CSyntaxRichEditCtrl::ReplaceWithoutRecording(int position, int length, const QString& text) {
   QTextCursor cursor(document());
@@ -270,7 +296,7 @@ void CSyntaxRichEditCtrl::ReplaceAllText(const QString& text) {
   cursor.insertText(text);
   replacingAll_ = false;
   mirror_.Reset(*document(), text);
-  history_.Clear();
+  if (stepDepth_ == 0) history_.Clear();
   setTextCursor(QTextCursor(document()));
   SetModify(modified);
   setUpdatesEnabled(true);

@@ -15,6 +15,18 @@
 
 namespace zv {
 
+// WM_EDITOR_COMMAND codes beyond the eleven of the shortcut table (0 to 10): the timing tools.
+enum EditorToolCode : int {
+  kNudgeEarlier100Code = 11,  // Alt+Left
+  kNudgeEarlier10Code = 12,   // Alt+Down
+  kNudgeLater10Code = 13,     // Alt+Up
+  kNudgeLater100Code = 14,    // Alt+Right
+  kReplayLineCode = 15,       // F6
+  kSpeedSlowerCode = 16,      // F3
+  kSpeedFasterCode = 17,      // F4
+  kKeyboardReferenceCode = 18,  // F1
+};
+
 class CSyntaxRichEditCtrl : public QPlainTextEdit, public LyricBuffer {
   Q_OBJECT
 
@@ -49,6 +61,8 @@ class CSyntaxRichEditCtrl : public QPlainTextEdit, public LyricBuffer {
   bool Undo() override;
   bool Redo() override;
   void SetUndoLimit(int actions) override;
+  void BeginUndoStep(UndoJoin join = UndoJoin::kNever) override;
+  void EndUndoStep() override;
   void LoadFromFile(const std::string& path, const EditStreamCallback& producer = nullptr) override;
   int StreamInText(const EditStreamCallback& producer) override;
   using LyricBuffer::SaveToFile;
@@ -82,6 +96,8 @@ class CSyntaxRichEditCtrl : public QPlainTextEdit, public LyricBuffer {
   void ReplaceAllText(const QString& text);
   // Puts `text` in place of [position, position + length) without recording it, caret after it.
   void ReplaceWithoutRecording(int position, int length, const QString& text);
+  // Applies a step taken from the history backwards (undo) or forwards, with its modified flag.
+  bool Replay(const std::optional<EditHistory::Replay>& step, bool undo);
   int CaretLine() const;
   QTextCursor CursorAt(long position) const;
 
@@ -96,6 +112,11 @@ class CSyntaxRichEditCtrl : public QPlainTextEdit, public LyricBuffer {
   EditHistory::Source source_ = EditHistory::Source::Command;
   // Whether ReplaceAllText is putting in a whole new text.
   bool replacingAll_ = false;
+  // The open undo step: how deep, its join, and the text and modified flag at its start.
+  int stepDepth_ = 0;
+  UndoJoin stepJoin_ = UndoJoin::kNever;
+  QString stepStartText_;
+  bool stepStartModified_ = false;
   QPalette shownPalette_;
 };
 

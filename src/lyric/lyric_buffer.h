@@ -28,6 +28,26 @@ using EditStreamCallback = std::function<int(std::FILE* file, char* buffer, long
 // Bytes asked for in one producer call, and handed out in one consumer call.
 constexpr long kStreamRequestBytes = 4096;
 
+// Whether an undo step may continue the step just before it.
+enum class UndoJoin {
+  kNever,
+  kRepeatedNudge,  // a nudge continues the nudge before it when it rewrites the tag that one wrote
+};
+
+class LyricBuffer;
+
+// Brackets one undo step (LyricBuffer::BeginUndoStep) for the lifetime of the object.
+class ScopedUndoStep {
+ public:
+  explicit ScopedUndoStep(LyricBuffer& buffer, UndoJoin join = UndoJoin::kNever);
+  ~ScopedUndoStep();
+  ScopedUndoStep(const ScopedUndoStep&) = delete;
+  ScopedUndoStep& operator=(const ScopedUndoStep&) = delete;
+
+ private:
+  LyricBuffer& buffer_;
+};
+
 class LyricBuffer {
  public:
   virtual ~LyricBuffer() = default;
@@ -54,6 +74,12 @@ class LyricBuffer {
   virtual bool Undo() = 0;
   virtual bool Redo() = 0;
   virtual void SetUndoLimit(int actions) = 0;               // EM_SETUNDOLIMIT
+  // Every change between BeginUndoStep and EndUndoStep, also one made without undo and a
+  // whole-text replacement, undoes and redoes as one step that keeps the history before it; undo
+  // puts back the modified flag of the start, redo that of the end. Steps nest; the outermost
+  // decides. A buffer without such steps (the default) keeps its changes as they come.
+  virtual void BeginUndoStep(UndoJoin join = UndoJoin::kNever) { (void)join; }
+  virtual void EndUndoStep() {}
 
   // Replaces the whole text with the file's bytes passed through the producer (the default one
   // copies the file as it is); a file that cannot be opened leaves text and flag unchanged.
@@ -73,5 +99,8 @@ class LyricBuffer {
     return SaveToFile(target, consumer);
   }
 };
+
+inline ScopedUndoStep::ScopedUndoStep(LyricBuffer& buffer, UndoJoin join) : buffer_(buffer) { buffer_.BeginUndoStep(join); }
+inline ScopedUndoStep::~ScopedUndoStep() { buffer_.EndUndoStep(); }
 
 }  // namespace zv

@@ -8,6 +8,8 @@ class PlaybackClock {
  public:
   virtual ~PlaybackClock() = default;
   virtual double CurrentPosition() = 0;
+  // How fast the song plays: song seconds per second (1.0 normal).
+  virtual double Rate() { return 1.0; }
 };
 
 }  // namespace zv

@@ -75,6 +75,11 @@ std::string FormatTimeTag(double seconds) {
   return FormatCentiseconds(minutes, wholeSeconds, centiseconds);
 }
 
+std::string FormatCentisecondsTag(long long centiseconds) {
+  long long t = Clamp(centiseconds, 0, kLargestTagCentiseconds);
+  return FormatCentiseconds(t / 100 / 60, t / 100 % 60, t % 100);
+}
+
 std::size_t LeadingTimeTagLength(std::string_view text, TagBrackets brackets) {
   if (text.empty() || text[0] != brackets.open) return 0;
   std::size_t close = FindAnsiChar(text, brackets.close);

@@ -24,6 +24,10 @@ constexpr TagBrackets kWordTagBrackets{'<', '>'};
 // written as the largest one.
 std::string FormatTimeTag(double seconds);
 
+// The tag of a time in centiseconds, written as FormatTimeTag writes it; below zero gives
+// [00:00.00], past the int range the largest tag.
+std::string FormatCentisecondsTag(long long centiseconds);
+
 // Length of the time tag at the very start of `text`, or 0 when there is none. A tag starts
 // with "[", has its first "]" (a whole character, never the trail byte of a double-byte
 // character) at index 9 or later, and reads as "[%d:%f]".

@@ -48,6 +48,7 @@ CMainWnd::CMainWnd(HostSession& session, Prompter* prompter, AudioOutput audio)
       prompter_(prompter ? prompter : ownPrompter_.get()),
       configPath_(ConfigPath()),
       settings_(configPath_),
+      audio_(audio),
       player_(audio),
       document_(&wrapper_, this, prompter_, &settings_),
       upload_(*prompter_, configPath_,
@@ -154,6 +155,7 @@ void CMainWnd::SetUp() {
   wrapper_.Bind(this, &player_, 1);
   document_.SetUp();
   document_.AttachEditor(editor_);
+  SetUpTimingTools();
   findReplace_ = new FindReplaceController(*editor_, ApplicationDirectory() + "ding.wav", this);
 
   previewTimer_ = startTimer(kPreviewTimerMs);

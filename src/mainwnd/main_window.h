@@ -96,6 +96,13 @@ class CMainWnd : public QWidget, public MessageTarget, public HeaderFields {
   void ShowPreview();
   void HidePreview();
   void OnEditorCommand(int code);
+  // The timing tools (main_window_timing.cpp): false when `id` is none of theirs.
+  bool OnTimingCommand(int id);
+  void SetUpTimingTools();
+  void ReplayCaretLine();
+  void CalibrateReaction();
+  void ShowKeyboardReference();
+  void FillTimingMenu(QMenu& menu) const;
   void ShowContextMenu(const QPoint& position);
   // The file in view: the title row, the caption and the status row brought up to date, and a
   // lyric that has just come into view put first in the recent list.
@@ -116,6 +123,7 @@ class CMainWnd : public QWidget, public MessageTarget, public HeaderFields {
   Prompter* const prompter_;  // the given one, or ownPrompter_
   const std::string configPath_;  // the document's settings and the insert preset
   ConfigFileSettings settings_;
+  const AudioOutput audio_;
   COcx_player player_;
   PlayerWrapper wrapper_;
   LyricDocument document_;

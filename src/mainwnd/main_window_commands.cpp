@@ -14,6 +14,7 @@
 #include "mainwnd/encoding_status.h"
 #include "mainwnd/logic/control_ids.h"
 #include "mainwnd/logic/file_in_view.h"
+#include "mainwnd/logic/timing_commands.h"
 #include "mainwnd/main_window.h"
 #include "mainwnd/popup_menu.h"
 #include "mainwnd/transport.h"
@@ -135,6 +136,7 @@ void CMainWnd::OnCommand(int id) {
       return;
     }
     default:
+      if (OnTimingCommand(id)) return;
       if (std::optional<FileEncoding> encoding = SaveEncodingOfCommand(id)) document_.SetSaveEncoding(*encoding);
       break;
   }
@@ -146,6 +148,10 @@ void CMainWnd::OnEditorCommand(int code) {
   static const int kCommands[] = {ID_FIND,         ID_REPLACE,      ID_OPEN_LYRIC, ID_SAVE,
                                   ID_PLAY,         0,               ID_FAST_REVERSE, ID_FAST_FORWARD,
                                   ID_ADD_TAG,      ID_REPLACE_TAG,  ID_DELETE_TAG};
+  if (const int tool = ToolCommandOfEditorCode(code)) {
+    OnCommand(tool);
+    return;
+  }
   if (code < 0 || code > 10) return;
   if (code == 5) {  // F5 toggles
     transport_->TogglePlay();
@@ -207,6 +213,7 @@ void CMainWnd::FillContextMenu(QMenu& menu) const {
   });
   AddRecentLyricsMenu(menu, IsCommandEnabled(ID_OPEN_LYRIC, state));
   AppendSaveEncodingMenu(menu, document_.SaveEncoding());
+  FillTimingMenu(menu);
 }
 
 void CMainWnd::ShowContextMenu(const QPoint&) {

@@ -113,8 +113,15 @@ bool Transport::OnSliderMoved(const void* slider, bool dragging) {
   return false;
 }
 
+void Transport::SetSpeed(double speed) {
+  speed_ = speed;
+  player_.SetRate(speed);
+  ShowTime(shownPosition_);
+}
+
 void Transport::ShowTime(int positionSeconds) {
-  timeDisplay_->setText(QString::fromStdString(FormatTimeDisplay(positionSeconds, duration_)));
+  shownPosition_ = positionSeconds;
+  timeDisplay_->setText(QString::fromStdString(FormatTimeDisplay(positionSeconds, duration_, speed_)));
 }
 
 }  // namespace zv

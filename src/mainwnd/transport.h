@@ -36,6 +36,9 @@ class Transport {
   void FastForward();
   void Mute();
   void Unmute();
+  // The playback speed (pitch kept), which the time display shows when it is not 1.0.
+  void SetSpeed(double speed);
+  double Speed() const { return speed_; }
 
   // WM_PLAYER_STATE: the enable flags follow the state code; state 5 also puts the position
   // slider back to 0.
@@ -61,6 +64,8 @@ class Transport {
   PlayerWrapper& player_;
   TransportFlags flags_;
   int duration_ = 0;
+  int shownPosition_ = 0;
+  double speed_ = 1.0;
   bool muted_ = false;
   QLabel* timeDisplay_;
   QLabel* positionLabel_;

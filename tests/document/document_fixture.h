@@ -18,8 +18,10 @@ namespace zv::test {
 class RecordingPlayer : public SongPlayer {
  public:
   double position = 0.0;
+  double rate = 1.0;
   std::vector<std::string> opened;
   double CurrentPosition() override { return position; }
+  double Rate() override { return rate; }
   bool OpenSong(const std::string& path) override {
     opened.push_back(path);
     return true;

@@ -44,6 +44,34 @@ TEST_F(LyricDocumentTest, TagOperationsUseThePlayersPositionAndTheFlag) {
   EXPECT_EQ(Text(), "[01:15.75]hello\nworld");
 }
 
+// With a reaction time, add and replace write the tag that much earlier, never below zero;
+// nothing else moves. At another speed the song has moved on by the reaction time times the
+// speed.
+TEST_F(LyricDocumentTest, AddAndReplaceWriteTheTagEarlierByTheReactionTime) {
+  const struct {
+    int reactionMs;
+    double rate;
+    double position;
+    const char* added;
+  } cases[] = {
+      {0, 1.0, 12.345, "[00:12.34]"},   {120, 1.0, 12.345, "[00:12.22]"}, {120, 1.0, 12.34, "[00:12.22]"},
+      {120, 1.0, 60.055, "[00:59.93]"}, {1000, 1.0, 0.5, "[00:00.00]"},   {30, 1.0, 0.03, "[00:00.00]"},
+      {10, 1.0, 1.0, "[00:00.99]"},     {120, 0.5, 12.34, "[00:12.28]"},  {200, 1.5, 12.34, "[00:12.04]"},
+  };
+  document_.SetNewLineAfterModify(0);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reactionMs);
+    Type("[00:09.00]x");
+    document_.SetReactionMs(c.reactionMs);
+    player_.rate = c.rate;
+    player_.position = c.position;
+    document_.ReplaceTimeTag();
+    EXPECT_EQ(Text(), std::string(c.added) + "x");
+    document_.AddTimeTag();
+    EXPECT_EQ(Text(), std::string(c.added) + c.added + "x");
+  }
+}
+
 TEST_F(LyricDocumentTest, WithoutAnEditorNothingHappens) {
   LyricDocument document(&player_, &fields_, &prompter_, nullptr);
   document.AddTimeTag();

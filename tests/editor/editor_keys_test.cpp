@@ -31,12 +31,16 @@ TEST_F(EditorTest, PostsTheTimingAndFileKeysToItsOwner) {
       {Qt::Key_P, Qt::ControlModifier, "\x10"}, {Qt::Key_F5, Qt::NoModifier, ""},
       {Qt::Key_F7, Qt::NoModifier, ""},         {Qt::Key_F8, Qt::NoModifier, ""},
       {Qt::Key_F9, Qt::NoModifier, ""},         {Qt::Key_F10, Qt::NoModifier, ""},
-      {Qt::Key_F11, Qt::NoModifier, ""},
+      {Qt::Key_F11, Qt::NoModifier, ""},        {Qt::Key_Left, Qt::AltModifier, ""},
+      {Qt::Key_Down, Qt::AltModifier, ""},      {Qt::Key_Up, Qt::AltModifier, ""},
+      {Qt::Key_Right, Qt::AltModifier, ""},     {Qt::Key_F6, Qt::NoModifier, ""},
+      {Qt::Key_F3, Qt::NoModifier, ""},         {Qt::Key_F4, Qt::NoModifier, ""},
+      {Qt::Key_F1, Qt::NoModifier, ""},
   };
   SetText("ab");
   editor.SetSel(1, 1);
   for (const Key& key : keys) Press(editor, key.key, key.modifiers, key.text);
-  EXPECT_EQ(owner.Codes(), (std::vector<zv::LPARAM>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  EXPECT_EQ(owner.Codes(), (std::vector<zv::LPARAM>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}));
   EXPECT_EQ(owner.lastWParam, reinterpret_cast<zv::WPARAM>(&editor));
   EXPECT_EQ(Text(), "ab");  // none of them inserts or deletes anything
   EXPECT_FALSE(editor.GetModify());
@@ -48,9 +52,10 @@ TEST_F(EditorTest, OtherKeysPostNothingAndEditAsUsual) {
   SetText("ab");
   editor.SetSel(2, 2);
   Press(editor, Qt::Key_Backspace, Qt::NoModifier, "\x08");
-  Press(editor, Qt::Key_F6);
+  Press(editor, Qt::Key_F12);
   Press(editor, Qt::Key_F9, Qt::AltModifier);
   Press(editor, Qt::Key_F, Qt::NoModifier, "f");
+  Press(editor, Qt::Key_Left);  // an arrow without Alt only moves the caret
   EXPECT_TRUE(owner.Codes().empty());
   EXPECT_EQ(Text(), "af");
   EXPECT_TRUE(editor.GetModify());

@@ -14,6 +14,7 @@
 #include "document/temp_folder.h"
 #include "editor/syntax_rich_edit_ctrl.h"
 #include "mainwnd/dialogs/find_replace_controller.h"
+#include "mainwnd/keyboard_reference_wnd.h"
 #include "mainwnd/logic/control_ids.h"
 #include "mainwnd/main_window.h"
 #include "mainwnd/transport.h"
@@ -93,6 +94,16 @@ TEST_F(PreviewKeysTest, EveryKeyOfTheCommandTableActsWhileThePreviewIsShown) {
       {"F10 replace tag", Qt::Key_F10, Qt::NoModifier, {},
        [&](CMainWnd& w) { return firstLine(w).size() == 14 && firstLine(w).rfind("[00:0", 0) == 0; }},
       {"F11 delete tag", Qt::Key_F11, Qt::NoModifier, {}, [&](CMainWnd& w) { return firstLine(w) == "line"; }},
+      {"Alt+Right nudge", Qt::Key_Right, Qt::AltModifier, {},
+       [&](CMainWnd& w) { return firstLine(w) == "[01:00.10]line" && !w.PreviewVisible(); }},
+      {"F1 keyboard reference", Qt::Key_F1, Qt::NoModifier, {},
+       [](CMainWnd& w) {
+         auto* reference = w.findChild<CKeyboardReferenceWnd*>();
+         return reference && reference->isVisible() && w.PreviewVisible();
+       }},
+      {"F3 slower", Qt::Key_F3, Qt::NoModifier, {}, [](CMainWnd& w) { return w.Player().Rate() == 0.75; }},
+      {"F6 replay", Qt::Key_F6, Qt::NoModifier, [](CMainWnd& w) { PauseAt(w, 7.5); },
+       [](CMainWnd& w) { return w.TransportControls().Flags().pause && w.Player().CurrentPosition() < 7.0; }},
   };
   for (const KeyCase& c : cases) {
     prompter_.dialogs.clear();

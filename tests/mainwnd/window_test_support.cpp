@@ -15,12 +15,13 @@ namespace zv::test {
 void EnsureWidgetApplication() {
   static QApplication* application = [] {
     static const TempFolder folder;  // removed when the test program ends
-    // The skin comes from the build folder: the one named, else the test program's own.
+    // The skin and the click track come from the build folder: the one named, else the test program's own.
     const char* named = getenv("ZV_APP_DIR");
     const std::filesystem::path build =
         named && *named ? std::filesystem::path(named) : std::filesystem::read_symlink("/proc/self/exe").parent_path();
     std::error_code ignored;
     std::filesystem::create_directory_symlink(build / "res", folder.Root() / "res", ignored);
+    std::filesystem::create_symlink(build / "clicks.wav", folder.Root() / "clicks.wav", ignored);
     setenv("ZV_APP_DIR", folder.Root().c_str(), 1);
     static int argc = 1;
     static char name[] = "mainwnd_tests";

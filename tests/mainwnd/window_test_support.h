@@ -1,7 +1,7 @@
 #pragma once
 // What the main-window tests share: one QApplication for the process, with an application
 // folder of their own (so config.ini of the build folder stays untouched; the build folder's
-// res/ is linked in).
+// res/ and clicks.wav are linked in).
 #include <functional>
 
 class QDialog;

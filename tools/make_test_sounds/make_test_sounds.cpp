@@ -1,11 +1,14 @@
-// Writes the editor's sound cue "ding.wav" and a short MIDI tune "tune.mid" into the folder given
-// as the first argument (default: the current folder). The build runs it to put ding.wav beside
-// the executables; the sound-cue tests run it to get real files to play.
+// Writes the editor's sound cue "ding.wav", the click track of the reaction-time calibration
+// "clicks.wav" and a short MIDI tune "tune.mid" into the folder given as the first argument
+// (default: the current folder). The build runs it to put ding.wav and clicks.wav beside the
+// executables; the sound-cue tests run it to get real files to play.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
+
+#include "mainwnd/logic/reaction_calibration.h"
 
 namespace {
 
@@ -21,11 +24,9 @@ void PutText(std::vector<std::uint8_t>& out, const char* text) {
   while (*text) out.push_back(static_cast<std::uint8_t>(*text++));
 }
 
-// A bell-like tone: 1320 Hz with a fifth below, decaying over 0.35 s; mono, 16-bit, 22050 Hz.
-std::vector<std::uint8_t> DingWave() {
-  const std::uint32_t rate = 22050;
-  const std::uint32_t frames = rate * 35 / 100;
-  const double pi = std::acos(-1.0);
+// A mono 16-bit PCM WAV file of `samples` (each within -1 to 1) at `rate` frames per second.
+std::vector<std::uint8_t> WaveFile(std::uint32_t rate, const std::vector<double>& samples) {
+  const std::uint32_t frames = static_cast<std::uint32_t>(samples.size());
   std::vector<std::uint8_t> out;
   PutText(out, "RIFF");
   PutLittle(out, 36 + frames * 2, 4);
@@ -39,13 +40,38 @@ std::vector<std::uint8_t> DingWave() {
   PutLittle(out, 16, 2);
   PutText(out, "data");
   PutLittle(out, frames * 2, 4);
-  for (std::uint32_t i = 0; i < frames; ++i) {
-    double t = static_cast<double>(i) / rate;
-    double tone = 0.7 * std::sin(2 * pi * 1320 * t) + 0.3 * std::sin(2 * pi * 880 * t);
-    double sample = 0.5 * tone * std::exp(-t * 9);
-    PutLittle(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(sample * 32767)), 2);
-  }
+  for (double sample : samples) PutLittle(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(sample * 32767)), 2);
   return out;
+}
+
+constexpr std::uint32_t kRate = 22050;
+const double kPi = std::acos(-1.0);
+
+// A bell-like tone: 1320 Hz with a fifth below, decaying over 0.35 s; mono, 16-bit, 22050 Hz.
+std::vector<std::uint8_t> DingWave() {
+  std::vector<double> samples(kRate * 35 / 100);
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    double t = static_cast<double>(i) / kRate;
+    double tone = 0.7 * std::sin(2 * kPi * 1320 * t) + 0.3 * std::sin(2 * kPi * 880 * t);
+    samples[i] = 0.5 * tone * std::exp(-t * 9);
+  }
+  return WaveFile(kRate, samples);
+}
+
+// The calibration click track: a short, sharp click (2 kHz, gone within 30 ms) at every beat of
+// kClickTrack, silence between.
+std::vector<std::uint8_t> ClickTrackWave() {
+  const zv::ClickTrack& track = zv::kClickTrack;
+  std::vector<double> samples(static_cast<std::size_t>(track.lengthSeconds * kRate), 0.0);
+  const std::size_t clickFrames = kRate * 30 / 1000;
+  for (int click = 0; click < track.clicks; ++click) {
+    const std::size_t start = static_cast<std::size_t>((track.firstSeconds + click * track.beatSeconds) * kRate);
+    for (std::size_t i = 0; i < clickFrames && start + i < samples.size(); ++i) {
+      double t = static_cast<double>(i) / kRate;
+      samples[start + i] = 0.8 * std::sin(2 * kPi * 2000 * t) * std::exp(-t * 150);
+    }
+  }
+  return WaveFile(kRate, samples);
 }
 
 // Format 0, one track, 96 ticks per quarter: a piano playing C-E-G, each an eighth note.
@@ -81,7 +107,8 @@ bool Write(const std::string& path, const std::vector<std::uint8_t>& bytes) {
 
 int main(int argc, char** argv) {
   std::string folder = argc > 1 ? std::string(argv[1]) + "/" : std::string();
-  if (!Write(folder + "ding.wav", DingWave()) || !Write(folder + "tune.mid", Tune())) {
+  if (!Write(folder + "ding.wav", DingWave()) || !Write(folder + "tune.mid", Tune()) ||
+      !Write(folder + "clicks.wav", ClickTrackWave())) {
     std::perror("make_test_sounds");
     return 1;
   }

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "document/timing_settings.h"
+
 namespace zv {
 
 TransportFlags TransportFlagsForState(int stateCode) {
@@ -15,8 +17,12 @@ TransportFlags TransportFlagsForState(int stateCode) {
 
 bool StateResetsPositionSlider(int stateCode) { return stateCode == 5; }
 
-std::string FormatTimeDisplay(int positionSeconds, int durationSeconds) {
+std::string FormatTimeDisplay(int positionSeconds, int durationSeconds, double speed) {
   char text[48];
+  if (speed != kDefaultPlaybackSpeed) {
+    std::snprintf(text, sizeof text, "%02d:%02d ×", positionSeconds / 60, positionSeconds % 60);
+    return text + PlaybackSpeedText(speed);
+  }
   std::snprintf(text, sizeof text, "%02d:%02d|%02d:%02d", positionSeconds / 60, positionSeconds % 60,
                 durationSeconds / 60, durationSeconds % 60);
   return text;

@@ -23,8 +23,10 @@ TransportFlags TransportFlagsForState(int stateCode);
 // State 5 also puts the position slider back to 0.
 bool StateResetsPositionSlider(int stateCode);
 
-// The time display: "%02d:%02d|%02d:%02d", position and duration in whole seconds.
-std::string FormatTimeDisplay(int positionSeconds, int durationSeconds);
+// The time display: "%02d:%02d|%02d:%02d", position and duration in whole seconds. At a playback
+// speed other than 1.0 the speed takes the duration's place, as in "00:12 ×0.75" (the display
+// has room for one of them; the position slider still shows how far the song has come).
+std::string FormatTimeDisplay(int positionSeconds, int durationSeconds, double speed = 1.0);
 
 // A playing position split as a time tag shows it; every part truncated, none rounded.
 struct TagTime {

@@ -94,6 +94,12 @@ void PlayerWrapper::SetMute(bool mute) {
   if (control_) settings_->put_mute(mute);
 }
 
+double PlayerWrapper::Rate() { return control_ ? settings_->rate() : 1.0; }
+
+void PlayerWrapper::SetRate(double rate) {
+  if (control_) settings_->put_rate(rate);
+}
+
 void PlayerWrapper::OnOpenStateChange(long newState) {
   if (newState != COcx_player::kMediaOpen || !control_) return;
   controls_->stop();  // the media opens without playing: the user starts it

@@ -65,6 +65,9 @@ class PlayerWrapper : public SongPlayer {
   long Volume();
   void SetVolume(long volume);  // also re-applies the mute switch
   void SetMute(bool mute);
+  // The playback rate (1.0 normal), pitch kept; 1.0 when no control is bound.
+  double Rate() override;
+  void SetRate(double rate);
 
   // The control's events (Bind subscribes to them).
   void OnOpenStateChange(long newState);

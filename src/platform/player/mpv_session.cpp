@@ -19,6 +19,8 @@ bool ApplyOptions(mpv_handle* handle, AudioOutput output) {
       {"keep-open", "yes"},      {"pause", "yes"},              {"volume", "50"},
       {"volume-max", "100"},     {"mute", "no"},                {"audio-fallback-to-null", "yes"},
       {"audio-client-name", "ZvLrcEditor"},
+      // A slower or faster song keeps its pitch (the scaletempo filter).
+      {"audio-pitch-correction", "yes"},
       // An exact seek decodes forward from where the demuxer lands; the ASF demuxer lands up to
       // a packet after the target unless asked for a point a second earlier.
       {"hr-seek-demuxer-offset", "1"},

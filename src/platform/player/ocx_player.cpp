@@ -172,6 +172,15 @@ void IWMPSettings::put_volume(long volume) {
 
 void IWMPSettings::put_mute(bool mute) { player_.session_.SetFlag("mute", mute); }
 
+double IWMPSettings::rate() {
+  double rate = 1.0;
+  return player_.session_.GetDouble("speed", rate) ? rate : 1.0;
+}
+
+void IWMPSettings::put_rate(double rate) {
+  if (std::isfinite(rate) && rate > 0.0) player_.session_.SetDouble("speed", rate);
+}
+
 double IWMPMedia::duration() {
   double seconds = 0.0;
   return player_.HasMedia() && player_.session_.GetDouble("duration", seconds) ? seconds : 0.0;

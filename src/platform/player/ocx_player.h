@@ -46,12 +46,16 @@ class IWMPControls {
   COcx_player& player_;
 };
 
-// The `settings` object: volume 0..100 (50 at creation) and mute (off at creation).
+// The `settings` object: volume 0..100 (50 at creation), mute (off at creation) and rate (1.0).
 class IWMPSettings {
  public:
   long volume();
   void put_volume(long volume);  // clamped to 0..100
   void put_mute(bool mute);
+  // The playback rate: 1.0 normal, 0.5 half as fast. The pitch stays (libmpv's pitch correction),
+  // and the position stays the song's own time at every rate.
+  double rate();
+  void put_rate(double rate);
 
  private:
   friend class COcx_player;

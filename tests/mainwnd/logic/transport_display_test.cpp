@@ -17,6 +17,10 @@ TEST(TransportDisplay, FlagsPerStateCode) {
 TEST(TransportDisplay, TimeDisplaySplitsWholeSecondsBy60) {
   EXPECT_EQ(FormatTimeDisplay(0, 0), "00:00|00:00");
   EXPECT_EQ(FormatTimeDisplay(75, 3725), "01:15|62:05");
+  // Another speed takes the duration's place.
+  EXPECT_EQ(FormatTimeDisplay(75, 3725, 1.0), "01:15|62:05");
+  EXPECT_EQ(FormatTimeDisplay(75, 3725, 0.5), "01:15 ×0.5");
+  EXPECT_EQ(FormatTimeDisplay(5, 200, 0.75), "00:05 ×0.75");
 }
 
 TEST(TransportDisplay, PositionLabelTruncatesEveryPart) {
