@@ -70,7 +70,9 @@ TEST_F(MainWindowSkinTest, FramelessWithTheDrawnFrameBitmapButtonsAndToolbarImag
     for (int x = 0; x < 22; ++x) {
       const QRgb d = disabled.pixel(x, y);
       EXPECT_EQ(qAlpha(normal.pixel(x, y)) == 0, qAlpha(d) == 0) << x << "," << y;  // same shape
-      if (qAlpha(d) != 0) EXPECT_TRUE(qRed(d) == qGreen(d) && qGreen(d) == qBlue(d)) << x << "," << y;
+      if (qAlpha(d) != 0) {
+        EXPECT_TRUE(qRed(d) == qGreen(d) && qGreen(d) == qBlue(d)) << x << "," << y;
+      }
       greyed = greyed || (qAlpha(d) != 0 && d != normal.pixel(x, y));
     }
   EXPECT_TRUE(greyed);
@@ -153,7 +155,9 @@ TEST_F(MainWindowSkinTest, AStoredPlacementIsRestoredWithItsShowState) {
     auto window = OpenWindow();
     EXPECT_EQ(window->isMaximized(), c.maximized) << c.keys;
     EXPECT_FALSE(window->isMinimized()) << c.keys;
-    if (!c.maximized) EXPECT_EQ(window->geometry(), QRect(40, 30, 500, 530)) << c.keys;
+    if (!c.maximized) {
+      EXPECT_EQ(window->geometry(), QRect(40, 30, 500, 530)) << c.keys;
+    }
   }
 }
 

@@ -39,7 +39,7 @@ TEST(CommandLine, IncompletePairsAreNotValid) {
 }
 
 TEST(CommandLine, ASingleArgumentIsAFileToOpenNotAHostPair) {
-  for (const std::string& file : {"/lyrics/a b.lrc", "a.mp3", "-"}) {
+  for (const char* file : {"/lyrics/a b.lrc", "a.mp3", "-"}) {
     const CommandLine line = ParseCommandLine({file});
     EXPECT_FALSE(line.valid);
     EXPECT_EQ(line.file, file);

@@ -41,7 +41,9 @@ TEST(InstanceRequest, RequestsArriveWholeOrInPieces) {
     const RequestReader reader = Read(c.pieces);
     ASSERT_EQ(reader.CurrentStatus(), c.status) << ::testing::PrintToString(c.pieces);
     if (c.status == Status::Refused) continue;
-    if (c.status == Status::Complete) EXPECT_EQ(reader.Kind(), c.kind);
+    if (c.status == Status::Complete) {
+      EXPECT_EQ(reader.Kind(), c.kind);
+    }
     EXPECT_EQ(reader.HandoverText(), c.text);
   }
 }
