@@ -29,8 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const zv::ZvlrcCommand& command = result.command;
   if (command.action == zv::ZvlrcAction::Help || command.action == zv::ZvlrcAction::Version) return 0;
   Require(!command.files.empty());
-  Require(command.inPlace ? command.outputPath.empty() : command.files.size() == 1);
-  Require(!command.inPlace || std::count(command.files.begin(), command.files.end(), zv::kStandardInput) == 0);
+  // Several files, folders among them, go with -i or -n, which write no output file.
+  const bool overFiles = command.inPlace || command.dryRun;
+  Require(overFiles ? command.outputPath.empty() : command.files.size() == 1);
+  Require(!overFiles || std::count(command.files.begin(), command.files.end(), zv::kStandardInput) == 0);
   // Every shift accepted moves a tag by an int of centiseconds.
   Require(std::fabs(command.shiftMilliseconds) / 10.0 <= zv::kLargestTagCentiseconds);
   Require(command.action != zv::ZvlrcAction::Sort || command.sortMode == 1 || command.sortMode == 2);
