@@ -169,7 +169,7 @@ void TextBuffer::ApplyEdit(long start, const std::u16string& removed, const std:
 void TextBuffer::ReplaceSelection(const std::string& ansi, bool canUndo) {
   long start, end;
   GetSel(start, end);
-  TextEdit edit{start, Extract(start, end), DecodeLines(ansi)};
+  BufferEdit edit{start, Extract(start, end), DecodeLines(ansi)};
   ApplyEdit(start, edit.removed, edit.inserted);
   // A step that cannot be undone leaves the older steps pointing at text that has moved.
   if (canUndo) {
@@ -203,14 +203,14 @@ bool TextBuffer::CanRedo() const { return history_.CanRedo(); }
 
 bool TextBuffer::Undo() {
   if (!history_.CanUndo()) return false;
-  const TextEdit& edit = history_.TakeUndo();
+  const BufferEdit& edit = history_.TakeUndo();
   ApplyEdit(edit.start, edit.inserted, edit.removed);
   return true;
 }
 
 bool TextBuffer::Redo() {
   if (!history_.CanRedo()) return false;
-  const TextEdit& edit = history_.TakeRedo();
+  const BufferEdit& edit = history_.TakeRedo();
   ApplyEdit(edit.start, edit.removed, edit.inserted);
   return true;
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "lyric/edit_history.h"
+#include "lyric/buffer_history.h"
 #include "lyric/line_offsets.h"
 #include "lyric/lyric_buffer.h"
 
@@ -61,7 +61,7 @@ class TextBuffer : public LyricBuffer {
   long caret_ = 0;
   bool modified_ = false;
   bool selectionHidden_ = false;
-  EditHistory history_;
+  BufferHistory history_;
 };
 
 }  // namespace zv

@@ -1,36 +1,36 @@
-#include "lyric/edit_history.h"
+#include "lyric/buffer_history.h"
 
 namespace zv {
 
-void EditHistory::Record(TextEdit edit) {
+void BufferHistory::Record(BufferEdit edit) {
   redo_.clear();
   undo_.push_back(std::move(edit));
   Trim();
 }
 
-void EditHistory::Clear() {
+void BufferHistory::Clear() {
   undo_.clear();
   redo_.clear();
 }
 
-void EditHistory::SetLimit(int steps) {
+void BufferHistory::SetLimit(int steps) {
   limit_ = steps < 0 ? 0 : steps;
   Trim();
 }
 
-const TextEdit& EditHistory::TakeUndo() {
+const BufferEdit& BufferHistory::TakeUndo() {
   redo_.push_back(std::move(undo_.back()));
   undo_.pop_back();
   return redo_.back();
 }
 
-const TextEdit& EditHistory::TakeRedo() {
+const BufferEdit& BufferHistory::TakeRedo() {
   undo_.push_back(std::move(redo_.back()));
   redo_.pop_back();
   return undo_.back();
 }
 
-void EditHistory::Trim() {
+void BufferHistory::Trim() {
   while (undo_.size() > static_cast<std::size_t>(limit_)) undo_.pop_front();
 }
 

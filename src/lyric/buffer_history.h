@@ -7,32 +7,32 @@
 namespace zv {
 
 // One replacement: at `start`, `removed` gave way to `inserted` (line breaks as '\n').
-struct TextEdit {
+struct BufferEdit {
   long start = 0;
   std::u16string removed;
   std::u16string inserted;
 };
 
-class EditHistory {
+class BufferHistory {
  public:
   static constexpr int kDefaultLimit = 100;
 
   // A new step; the oldest ones beyond the limit are dropped, and nothing is left to redo.
-  void Record(TextEdit edit);
+  void Record(BufferEdit edit);
   void Clear();
   void SetLimit(int steps);
 
   bool CanUndo() const { return !undo_.empty(); }
   bool CanRedo() const { return !redo_.empty(); }
   // The step to undo (or redo), moved to the other side. Call only when CanUndo (CanRedo).
-  const TextEdit& TakeUndo();
-  const TextEdit& TakeRedo();
+  const BufferEdit& TakeUndo();
+  const BufferEdit& TakeRedo();
 
  private:
   void Trim();
 
-  std::deque<TextEdit> undo_;
-  std::vector<TextEdit> redo_;
+  std::deque<BufferEdit> undo_;
+  std::vector<BufferEdit> redo_;
   int limit_ = kDefaultLimit;
 };
 
