@@ -18,6 +18,7 @@
 #include "editor/syntax_rich_edit_ctrl.h"
 #include "lyric/time_tag.h"
 #include "mainwnd/encoding_status.h"
+#include "mainwnd/word_mode.h"
 #include "mainwnd/dialogs/find_replace_controller.h"
 #include "mainwnd/file_drop.h"
 #include "mainwnd/logic/control_ids.h"
@@ -125,6 +126,7 @@ void CMainWnd::CreateControls() {
   connect(editor_, &QPlainTextEdit::textChanged, this, [this] { preview_->TextChanged(); });
 
   new CEncodingStatus(this, document_);  // a child of the window, which owns it
+  wordMode_ = new CWordMode(this, *editor_, document_);
 
   transport_ = std::make_unique<Transport>(this, wrapper_);
   controls_[IDC_TIME_DISPLAY] = transport_->TimeDisplay();

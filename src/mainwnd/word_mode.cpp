@@ -1,0 +1,88 @@
+#include "mainwnd/word_mode.h"
+
+#include <QKeyEvent>
+
+#include "document/lyric_document.h"
+#include "editor/syntax_rich_edit_ctrl.h"
+#include "lyric/word_stamps.h"
+#include "mainwnd/encoding_status.h"
+#include "mainwnd/logic/commands.h"
+#include "mainwnd/status_row.h"
+
+namespace zv {
+namespace {
+
+constexpr int kWidth = 40;
+
+bool IsTimingKey(const QKeyEvent& key) {
+  const int k = key.key();
+  return (k == Qt::Key_F9 || k == Qt::Key_F10 || k == Qt::Key_F11) && !(key.modifiers() & Qt::AltModifier);
+}
+
+}  // namespace
+
+CWordMode::CWordMode(QWidget* window, CSyntaxRichEditCtrl& editor, LyricDocument& document)
+    : QLabel(QStringLiteral("逐字"), window), editor_(editor), document_(document) {
+  setObjectName(kObjectName);
+  setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  window->installEventFilter(this);
+  editor_.installEventFilter(this);
+  PlaceInStatusRow(*this, CEncodingStatus::kWidth, kWidth);
+  hide();
+}
+
+void CWordMode::Toggle() {
+  on_ = !on_;
+  stampedWord_.reset();
+  setVisible(on_);
+}
+
+bool CWordMode::RunTagCommand(int id) {
+  if (!on_) return false;
+  switch (id) {
+    case ID_ADD_TAG:
+    case ID_REPLACE_TAG:
+      stampedLine_ = editor_.LineFromChar(-1);
+      stampedWord_ = document_.StampWord(id == ID_REPLACE_TAG);
+      return true;
+    case ID_DELETE_TAG:
+      document_.RemoveWordTag();
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool CWordMode::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == parentWidget()) {
+    if (event->type() == QEvent::Resize) PlaceInStatusRow(*this, CEncodingStatus::kWidth, kWidth);
+    return QLabel::eventFilter(watched, event);
+  }
+  const bool press = event->type() == QEvent::KeyPress;
+  if (!on_ || (!press && event->type() != QEvent::KeyRelease)) return QLabel::eventFilter(watched, event);
+  const auto& key = static_cast<const QKeyEvent&>(*event);
+  if (!IsTimingKey(key)) return QLabel::eventFilter(watched, event);
+  // A held key repeats: only its first press stamps.
+  if (key.isAutoRepeat()) return true;
+  if (key.key() == Qt::Key_F9) {
+    if (press) {
+      // The stamp of this press comes as a command after it; what an earlier one stamped is done.
+      stampedWord_.reset();
+      pressedSince_.start();
+    } else if (stampKeyDown_) {
+      OnStampKeyReleased();
+    }
+    stampKeyDown_ = press;
+  }
+  return QLabel::eventFilter(watched, event);
+}
+
+void CWordMode::OnStampKeyReleased() {
+  // Only the word of the press that this release ends, on the line it stands on.
+  const std::optional<std::size_t> word = stampedWord_;
+  stampedWord_.reset();
+  if (!word || editor_.LineFromChar(-1) != stampedLine_ || !IsHeldStamp(pressedSince_.elapsed())) return;
+  document_.StampWordEnd(*word);
+}
+
+}  // namespace zv

@@ -1,0 +1,48 @@
+#pragma once
+// Word mode of the main window: while it is on, the timing keys and commands time the word at
+// the caret instead of the line (lyric/word_timestamp_editing.h). The context menu's "逐字标记"
+// and Ctrl+W turn it on and off; the status row shows "逐字" while it is on. A press of F9 held
+// longer than kHeldStampMs also stamps the word's end when the key is let go; the key's
+// auto-repeat stamps nothing.
+#include <QElapsedTimer>
+#include <QLabel>
+
+#include <cstddef>
+#include <optional>
+
+namespace zv {
+
+class CSyntaxRichEditCtrl;
+class LyricDocument;
+
+class CWordMode : public QLabel {
+ public:
+  static constexpr const char* kObjectName = "wordModeStatus";
+
+  // The label in the window's status row, left of the file encoding; off at first.
+  CWordMode(QWidget* window, CSyntaxRichEditCtrl& editor, LyricDocument& document);
+
+  bool On() const { return on_; }
+  void Toggle();
+  // Runs ID_ADD_TAG, ID_REPLACE_TAG or ID_DELETE_TAG on the word at the caret; false, and
+  // nothing done, when word mode is off or `id` is another command.
+  bool RunTagCommand(int id);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // The release of a held F9: the end of the word its press stamped.
+  void OnStampKeyReleased();
+
+  CSyntaxRichEditCtrl& editor_;
+  LyricDocument& document_;
+  bool on_ = false;
+  // F9 is down, since when, and the word and line that its press stamped.
+  bool stampKeyDown_ = false;
+  QElapsedTimer pressedSince_;
+  std::optional<std::size_t> stampedWord_;
+  int stampedLine_ = -1;
+};
+
+}  // namespace zv
