@@ -6,10 +6,16 @@
 #include <QMenu>
 
 #include "document/lyric_document.h"
-#include "mainwnd/status_row.h"
 
 namespace zv {
 namespace {
+
+// The row under the metadata band, as the status labels use it: from 22 to 7 pixels above the
+// bottom, ending 4 pixels before the right edge.
+constexpr int kStatusTopFromBottom = 22;
+constexpr int kStatusBottomFromBottom = 7;
+constexpr int kRightBorder = 4;
+constexpr int kLabelWidth = 80;
 
 // The submenu's command ids follow one another in the order of kFileEncodings.
 constexpr int kFirstSaveEncodingCommand = 32840;
@@ -38,7 +44,12 @@ bool CEncodingStatus::eventFilter(QObject* watched, QEvent* event) {
   return QLabel::eventFilter(watched, event);
 }
 
-void CEncodingStatus::PlaceInStatusRow() { zv::PlaceInStatusRow(*this, 0, kWidth); }
+void CEncodingStatus::PlaceInStatusRow() {
+  const QWidget* window = parentWidget();
+  const int right = window->width() - kRightBorder;
+  const int top = window->height() - kStatusTopFromBottom;
+  setGeometry(right - kLabelWidth, top, kLabelWidth, kStatusTopFromBottom - kStatusBottomFromBottom);
+}
 
 void AppendSaveEncodingMenu(QMenu& menu, FileEncoding current) {
   menu.addSeparator();

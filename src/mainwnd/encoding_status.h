@@ -17,7 +17,6 @@ class LyricDocument;
 class CEncodingStatus : public QLabel {
  public:
   static constexpr const char* kObjectName = "encodingStatus";
-  static constexpr int kWidth = 80;  // at the right end of the status row
 
   // A child of `window`, kept at the right end of its status row; shows the document's file
   // encoding whenever the event loop goes idle.

@@ -126,11 +126,11 @@ void CMainWnd::CreateControls() {
   connect(editor_, &QPlainTextEdit::textChanged, this, [this] { preview_->TextChanged(); });
 
   new CEncodingStatus(this, document_);  // a child of the window, which owns it
-  wordMode_ = new CWordMode(this, *editor_, document_);
 
   transport_ = std::make_unique<Transport>(this, wrapper_);
   controls_[IDC_TIME_DISPLAY] = transport_->TimeDisplay();
   controls_[IDC_POSITION_LABEL] = transport_->PositionLabel();
+  wordMode_ = new CWordMode(this, *transport_->PositionLabel(), *editor_, document_);
   controls_[IDC_POSITION_SLIDER] = transport_->PositionSlider();
   controls_[IDC_VOLUME_SLIDER] = transport_->VolumeSlider();
   controls_[IDC_SOUND_ON] = transport_->SoundOnButton();

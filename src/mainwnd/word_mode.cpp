@@ -5,13 +5,12 @@
 #include "document/lyric_document.h"
 #include "editor/syntax_rich_edit_ctrl.h"
 #include "lyric/word_stamps.h"
-#include "mainwnd/encoding_status.h"
 #include "mainwnd/logic/commands.h"
-#include "mainwnd/status_row.h"
 
 namespace zv {
 namespace {
 
+constexpr int kGap = 4;  // pixels between the label beside and this one
 constexpr int kWidth = 40;
 
 bool IsTimingKey(const QKeyEvent& key) {
@@ -21,14 +20,19 @@ bool IsTimingKey(const QKeyEvent& key) {
 
 }  // namespace
 
-CWordMode::CWordMode(QWidget* window, CSyntaxRichEditCtrl& editor, LyricDocument& document)
-    : QLabel(QStringLiteral("逐字"), window), editor_(editor), document_(document) {
+CWordMode::CWordMode(QWidget* window, QWidget& beside, CSyntaxRichEditCtrl& editor, LyricDocument& document)
+    : QLabel(QStringLiteral("逐字"), window), beside_(beside), editor_(editor), document_(document) {
   setObjectName(kObjectName);
-  setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  window->installEventFilter(this);
+  setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  beside_.installEventFilter(this);
   editor_.installEventFilter(this);
-  PlaceInStatusRow(*this, CEncodingStatus::kWidth, kWidth);
+  PlaceBeside();
   hide();
+}
+
+void CWordMode::PlaceBeside() {
+  const QRect r = beside_.geometry();
+  setGeometry(r.right() + 1 + kGap, r.top(), kWidth, r.height());
 }
 
 void CWordMode::Toggle() {
@@ -54,8 +58,8 @@ bool CWordMode::RunTagCommand(int id) {
 }
 
 bool CWordMode::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == parentWidget()) {
-    if (event->type() == QEvent::Resize) PlaceInStatusRow(*this, CEncodingStatus::kWidth, kWidth);
+  if (watched == &beside_) {
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize) PlaceBeside();
     return QLabel::eventFilter(watched, event);
   }
   const bool press = event->type() == QEvent::KeyPress;

@@ -19,8 +19,9 @@ class CWordMode : public QLabel {
  public:
   static constexpr const char* kObjectName = "wordModeStatus";
 
-  // The label in the window's status row, left of the file encoding; off at first.
-  CWordMode(QWidget* window, CSyntaxRichEditCtrl& editor, LyricDocument& document);
+  // The label in the window's status row, right of the row's label `beside` (a child of the
+  // window too); off at first.
+  CWordMode(QWidget* window, QWidget& beside, CSyntaxRichEditCtrl& editor, LyricDocument& document);
 
   bool On() const { return on_; }
   void Toggle();
@@ -34,7 +35,9 @@ class CWordMode : public QLabel {
  private:
   // The release of a held F9: the end of the word its press stamped.
   void OnStampKeyReleased();
+  void PlaceBeside();
 
+  QWidget& beside_;
   CSyntaxRichEditCtrl& editor_;
   LyricDocument& document_;
   bool on_ = false;

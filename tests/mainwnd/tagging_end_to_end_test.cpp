@@ -19,6 +19,7 @@
 #include "document/scripted_prompter.h"
 #include "document/temp_folder.h"
 #include "editor/syntax_rich_edit_ctrl.h"
+#include "mainwnd/logic/timing_commands.h"
 #include "mainwnd/main_window.h"
 #include "mainwnd/transport.h"
 #include "mainwnd/window_test_support.h"
@@ -200,6 +201,28 @@ TEST_F(TaggingEndToEnd, WordByWordWithRealKeysWhileTheSongPlays) {
   // The key event that wrote each tag; a line tag is its first word's.
   const std::size_t stampOfTag[] = {0, 0, 1, 2, 3, 4, 4, 5, 6};
   for (std::size_t i = 0; i < std::size(stampOfTag); ++i) ExpectTagWithin(match[i + 1], moments_[stampOfTag[i]]);
+}
+
+// F10 and F11 in word mode, turned on from the context menu's command: the word at the caret is
+// re-stamped, the next one's tag taken out, one undo step each.
+TEST_F(TaggingEndToEnd, WordModeReStampsAndRemovesWithF10AndF11) {
+  CMainWnd& window = Open("[00:01.00]<00:01.00>ab <00:02.00>cd\r\n");
+  window.OnCommand(ID_WORD_MODE);
+  CSyntaxRichEditCtrl& editor = *window.Editor();
+  editor.SetSel(0, 0);
+  const QString start = editor.toPlainText();
+  QTest::keyClick(&editor, Qt::Key_F10);
+  QApplication::processEvents();
+  EXPECT_EQ(editor.toPlainText(), QStringLiteral("[00:01.00]<00:00.00>ab <00:02.00>cd\n"));
+  QTest::keyClick(&editor, Qt::Key_F11);
+  QApplication::processEvents();
+  EXPECT_EQ(editor.toPlainText(), QStringLiteral("[00:01.00]<00:00.00>ab cd\n"));
+  QTest::keyClick(&editor, Qt::Key_F11);  // after the last word, which has no end tag
+  QApplication::processEvents();
+  EXPECT_EQ(editor.toPlainText(), QStringLiteral("[00:01.00]<00:00.00>ab cd\n"));
+  editor.Undo();
+  editor.Undo();
+  EXPECT_EQ(editor.toPlainText(), start);
 }
 
 }  // namespace
