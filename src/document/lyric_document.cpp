@@ -71,10 +71,13 @@ std::optional<std::size_t> LyricDocument::StampWord(bool restamp) {
   return editor_ ? StampCaretWord(*editor_, clock, restamp) : std::nullopt;
 }
 
-void LyricDocument::StampWordEnd(std::size_t word) {
-  ReactionCompensatedClock clock(Clock(), reactionMs_);
+void LyricDocument::StampWordEnd(std::size_t word, double position) {
+  PositionReadBefore released(Clock(), position);
+  ReactionCompensatedClock clock(released, reactionMs_);
   if (editor_) StampCaretLineWordEnd(*editor_, clock, word);
 }
+
+double LyricDocument::PlayingPosition() { return Clock().CurrentPosition(); }
 
 void LyricDocument::RemoveWordTag() {
   if (editor_) RemoveCaretWordTag(*editor_);

@@ -33,19 +33,29 @@ class CWordMode : public QLabel {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // The release of a held F9: the end of the word its press stamped.
-  void OnStampKeyReleased();
+  // F9 went down or up; true when the event is a repeat of a held key, to be dropped.
+  bool OnStampKeyPressed(unsigned long timestamp);
+  void OnStampKeyReleased(unsigned long timestamp);
+  // The release stands once no repeated press has followed it: the end of the word that the
+  // press stamped, when the key was held.
+  void FinishRelease();
   void PlaceBeside();
 
   QWidget& beside_;
   CSyntaxRichEditCtrl& editor_;
   LyricDocument& document_;
   bool on_ = false;
-  // F9 is down, since when, and the word and line that its press stamped.
+  // F9: down, since when, and the word and line that its press stamped.
   bool stampKeyDown_ = false;
   QElapsedTimer pressedSince_;
   std::optional<std::size_t> stampedWord_;
   int stampedLine_ = -1;
+  // A release of F9 waiting to be told from a repeat: when it came, the player's position and
+  // how long the key had been down then.
+  bool releasePending_ = false;
+  unsigned long releaseTimestamp_ = 0;
+  double releasePosition_ = 0.0;
+  long long heldMs_ = 0;
 };
 
 }  // namespace zv

@@ -11,13 +11,13 @@
 #include <QMenu>
 #include <QTest>
 
-#include <cstdio>
 #include <memory>
 #include <regex>
 #include <vector>
 
 #include "document/scripted_prompter.h"
 #include "document/temp_folder.h"
+#include "lyric/time_tag.h"
 #include "editor/syntax_rich_edit_ctrl.h"
 #include "mainwnd/logic/timing_commands.h"
 #include "mainwnd/main_window.h"
@@ -37,11 +37,7 @@ struct KeyMoment {
 
 // The seconds of a tag [mm:ss.xx] or <mm:ss.xx>.
 double TagSeconds(const std::string& tag) {
-  int minutes = 0;
-  int seconds = 0;
-  int hundredths = 0;
-  std::sscanf(tag.c_str() + 1, "%d:%d.%d", &minutes, &seconds, &hundredths);
-  return minutes * 60 + seconds + hundredths / 100.0;
+  return TimeTagToCentiseconds(tag, tag[0] == '<' ? kWordTagBrackets : kLineTagBrackets) / 100.0;
 }
 
 // A tag truncates the position to hundredths, so it lies within a hundredth below the span.
@@ -76,11 +72,13 @@ class TaggingEndToEnd : public ::testing::Test {
     EXPECT_TRUE(test::WaitUntil([&] { return window_->Player().CurrentPosition() >= seconds; }, 8000));
   }
 
-  // Sends a key event of F9 to the editor and lets the window handle it.
-  KeyMoment SendF9(QEvent::Type type, bool autoRepeat = false) {
+  // Sends a key event of F9 to the editor, with the time stamp of now (or the one given), and
+  // lets the window handle it.
+  KeyMoment SendF9(QEvent::Type type, bool autoRepeat = false, unsigned long timestamp = 0) {
     KeyMoment moment;
     moment.before = window_->Player().CurrentPosition();
     QKeyEvent key(type, Qt::Key_F9, Qt::NoModifier, QString(), autoRepeat);
+    key.setTimestamp(timestamp != 0 ? timestamp : ++lastTimestamp_);
     QApplication::sendEvent(window_->Editor(), &key);
     QApplication::processEvents();
     moment.after = window_->Player().CurrentPosition();
@@ -95,17 +93,22 @@ class TaggingEndToEnd : public ::testing::Test {
     texts_.push_back(window_->Editor()->toPlainText());
   }
 
-  // F9 held from `seconds` for 0.4 s, repeating as a held key does.
+  // F9 held from `seconds` for 0.4 s, repeating as a held key does: a release and a press of
+  // one time stamp, which Qt marks as a repeat only when it reads them together.
   void HoldAt(double seconds) {
     WaitForPosition(seconds);
     moments_.push_back(SendF9(QEvent::KeyPress));
-    for (double repeat : {0.15, 0.3}) {
-      WaitForPosition(seconds + repeat);
-      SendF9(QEvent::KeyRelease, true);
-      SendF9(QEvent::KeyPress, true);
+    const QString pressed = window_->Editor()->toPlainText();
+    for (const auto& [after, marked] : {std::pair{0.15, true}, std::pair{0.3, false}}) {
+      WaitForPosition(seconds + after);
+      const unsigned long timestamp = ++lastTimestamp_;
+      SendF9(QEvent::KeyRelease, marked, timestamp);
+      SendF9(QEvent::KeyPress, marked, timestamp);
     }
     WaitForPosition(seconds + 0.4);
     moments_.push_back(SendF9(QEvent::KeyRelease));
+    // The release counts once no repeat has followed it.
+    EXPECT_TRUE(test::WaitUntil([&] { return window_->Editor()->toPlainText() != pressed; }));
     texts_.push_back(window_->Editor()->toPlainText());
   }
 
@@ -124,6 +127,7 @@ class TaggingEndToEnd : public ::testing::Test {
   std::unique_ptr<CMainWnd> window_;
   std::vector<KeyMoment> moments_;  // one per key event that stamped, in order
   std::vector<QString> texts_;      // the text before the keys and after each key action
+  unsigned long lastTimestamp_ = 0;
 };
 
 TEST_F(TaggingEndToEnd, TwoF9PressesWhilePlayingAreSavedOnClose) {
