@@ -7,6 +7,7 @@
 #include "lyric/reaction_clock.h"
 #include "lyric/sorting.h"
 #include "lyric/timestamp_editing.h"
+#include "lyric/word_timestamp_editing.h"
 
 namespace zv {
 namespace {
@@ -63,6 +64,23 @@ void LyricDocument::ReplaceTimeTag() {
 
 void LyricDocument::DeleteTimeTag() {
   if (editor_) zv::DeleteTimeTag(*editor_, newLineAfterModify_ != 0);
+}
+
+std::optional<std::size_t> LyricDocument::StampWord(bool restamp) {
+  ReactionCompensatedClock clock(Clock(), reactionMs_);
+  return editor_ ? StampCaretWord(*editor_, clock, restamp) : std::nullopt;
+}
+
+void LyricDocument::StampWordEnd(std::size_t word, double position) {
+  PositionReadBefore released(Clock(), position);
+  ReactionCompensatedClock clock(released, reactionMs_);
+  if (editor_) StampCaretLineWordEnd(*editor_, clock, word);
+}
+
+double LyricDocument::PlayingPosition() { return Clock().CurrentPosition(); }
+
+void LyricDocument::RemoveWordTag() {
+  if (editor_) RemoveCaretWordTag(*editor_);
 }
 
 void LyricDocument::ShiftAllTimeTags(double milliseconds) {

@@ -73,6 +73,14 @@ class LyricDocument {
   void DeleteTimeTag();
   void ShiftAllTimeTags(double milliseconds);
   void AdvanceCaretLine();
+  // The same in word mode, on the word at the caret (see word_timestamp_editing.h): F9 and F10
+  // give the word stamped, for the end that a held F9 stamps on release, at the player's
+  // `position` read when the key was let go.
+  std::optional<std::size_t> StampWord(bool restamp);
+  void StampWordEnd(std::size_t word, double position);
+  void RemoveWordTag();
+  // Where the player is now; 0.0 without a song.
+  double PlayingPosition();
   // Sorts the text by time: 1 compressed, 2 expanded (kSortCompressed, kSortExpanded), as one
   // undo step that puts the modified flag back; 0 only records the mode. The records written stay in the process-wide list.
   void SortLyric(int mode);

@@ -21,8 +21,10 @@ void EditHistory::Clear() {
 }
 
 bool EditHistory::Continues(const Step& last, const TextEdit& edit, Source source) const {
-  if (source != last.source || !redo_.empty()) return false;
   const TextEdit& previous = last.edit;
+  if (!redo_.empty()) return false;
+  if (source == Source::StampCompletion) return edit.position == previous.position && edit.removed == previous.added;
+  if (source != last.source) return false;
   switch (source) {
     case Source::TypedText:
       return edit.removed.isEmpty() && !IsLineBreak(edit.added) && !IsLineBreak(previous.added) &&
@@ -34,6 +36,7 @@ bool EditHistory::Continues(const Step& last, const TextEdit& edit, Source sourc
     case Source::Nudge:
       return edit.position == previous.position && edit.removed == previous.added;
     case Source::Command:
+    case Source::StampCompletion:
       return false;
   }
   return false;
@@ -47,7 +50,7 @@ void EditHistory::Record(TextEdit edit, Source source, std::optional<ModifiedFla
     if (flags && last.flags) last.flags->after = flags->after;
     if (source == Source::TypedText) {
       previous.added += edit.added;
-    } else if (source == Source::Nudge) {
+    } else if (source == Source::Nudge || source == Source::StampCompletion) {
       previous.added = std::move(edit.added);
     } else if (source == Source::Backspace) {
       previous.position = edit.position;

@@ -4,6 +4,8 @@
 // the step of the typing just before it: characters typed one after another, or removed one
 // after another with Backspace or Delete, undo together. A typed line break ends such a run.
 // A nudge of a tag continues the nudge just before it when it rewrites the tag that one wrote.
+// The second half of a stamp (the end that a held key writes on release) continues the step
+// just before it, whatever made that one, when it rewrites the text that step wrote.
 // A step may carry the modified flag of the text before and after it, to be put back with it.
 #include <deque>
 #include <optional>
@@ -15,7 +17,7 @@ namespace zv {
 class EditHistory {
  public:
   // How a change came about, for grouping.
-  enum class Source { Command, TypedText, Backspace, Delete, Nudge };
+  enum class Source { Command, TypedText, Backspace, Delete, Nudge, StampCompletion };
 
   // The modified flag before and after a step.
   struct ModifiedFlags {

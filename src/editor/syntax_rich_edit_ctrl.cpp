@@ -34,6 +34,7 @@ constexpr ShortcutKey kShortcutKeys[] = {
     {Qt::Key_Up, false, true, kNudgeLater10Code},      {Qt::Key_Right, false, true, kNudgeLater100Code},
     {Qt::Key_F6, false, false, kReplayLineCode},       {Qt::Key_F3, false, false, kSpeedSlowerCode},
     {Qt::Key_F4, false, false, kSpeedFasterCode},      {Qt::Key_F1, false, false, kKeyboardReferenceCode},
+    {Qt::Key_W, true, false, kWordModeCode},
 };
 
 int ShortcutCode(const QKeyEvent& event) {
@@ -53,6 +54,18 @@ EditHistory::Source SourceOfKey(const QKeyEvent& event) {
   if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) return EditHistory::Source::TypedText;
   const QString text = event.text();
   if (!text.isEmpty() && (text[0].isPrint() || text[0] == u'\t')) return EditHistory::Source::TypedText;
+  return EditHistory::Source::Command;
+}
+
+EditHistory::Source SourceOfJoin(UndoJoin join) {
+  switch (join) {
+    case UndoJoin::kRepeatedNudge:
+      return EditHistory::Source::Nudge;
+    case UndoJoin::kCompletesStamp:
+      return EditHistory::Source::StampCompletion;
+    case UndoJoin::kNever:
+      break;
+  }
   return EditHistory::Source::Command;
 }
 
@@ -273,7 +286,7 @@ void CSyntaxRichEditCtrl::EndUndoStep() {
   TextEdit edit = EditBetween(stepStartText_, mirror_.Text());
   stepStartText_.clear();
   if (edit.removed.isEmpty() && edit.added.isEmpty()) return;
-  const EditHistory::Source source = stepJoin_ == UndoJoin::kRepeatedNudge ? EditHistory::Source::Nudge : EditHistory::Source::Command;
+  const EditHistory::Source source = SourceOfJoin(stepJoin_);
   history_.Record(std::move(edit), source, EditHistory::ModifiedFlags{stepStartModified_, GetModify()});
 }
 

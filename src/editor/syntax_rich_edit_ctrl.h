@@ -25,6 +25,7 @@ enum EditorToolCode : int {
   kSpeedSlowerCode = 16,      // F3
   kSpeedFasterCode = 17,      // F4
   kKeyboardReferenceCode = 18,  // F1
+  kWordModeCode = 19,           // Ctrl+W
 };
 
 class CSyntaxRichEditCtrl : public QPlainTextEdit, public LyricBuffer {

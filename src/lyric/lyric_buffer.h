@@ -32,6 +32,7 @@ constexpr long kStreamRequestBytes = 4096;
 enum class UndoJoin {
   kNever,
   kRepeatedNudge,  // a nudge continues the nudge before it when it rewrites the tag that one wrote
+  kCompletesStamp,  // continues the step before it when it rewrites the text that one wrote
 };
 
 class LyricBuffer;

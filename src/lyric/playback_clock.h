@@ -12,4 +12,17 @@ class PlaybackClock {
   virtual double Rate() { return 1.0; }
 };
 
+// The position that a clock stood at when it was read, at that clock's rate: the moment of a key
+// that is acted on a little later.
+class PositionReadBefore : public PlaybackClock {
+ public:
+  PositionReadBefore(PlaybackClock& clock, double position) : clock_(clock), position_(position) {}
+  double CurrentPosition() override { return position_; }
+  double Rate() override { return clock_.Rate(); }
+
+ private:
+  PlaybackClock& clock_;
+  double position_;
+};
+
 }  // namespace zv

@@ -18,6 +18,7 @@
 #include "editor/syntax_rich_edit_ctrl.h"
 #include "lyric/time_tag.h"
 #include "mainwnd/encoding_status.h"
+#include "mainwnd/word_mode.h"
 #include "mainwnd/dialogs/find_replace_controller.h"
 #include "mainwnd/file_drop.h"
 #include "mainwnd/logic/control_ids.h"
@@ -129,6 +130,7 @@ void CMainWnd::CreateControls() {
   transport_ = std::make_unique<Transport>(this, wrapper_);
   controls_[IDC_TIME_DISPLAY] = transport_->TimeDisplay();
   controls_[IDC_POSITION_LABEL] = transport_->PositionLabel();
+  wordMode_ = new CWordMode(this, *transport_->PositionLabel(), *editor_, document_);
   controls_[IDC_POSITION_SLIDER] = transport_->PositionSlider();
   controls_[IDC_VOLUME_SLIDER] = transport_->VolumeSlider();
   controls_[IDC_SOUND_ON] = transport_->SoundOnButton();

@@ -29,6 +29,7 @@ class QToolButton;
 namespace zv {
 
 class CPreviewPane;
+class CWordMode;
 class MainWindowSkin;
 class FindReplaceController;
 class CSyntaxRichEditCtrl;
@@ -135,6 +136,7 @@ class CMainWnd : public QWidget, public MessageTarget, public HeaderFields {
   FindReplaceController* findReplace_ = nullptr;  // a child of the window
   std::unique_ptr<Transport> transport_;
   MainWindowSkin* skin_ = nullptr;  // a child of the window
+  CWordMode* wordMode_ = nullptr;    // a child of the window
   bool previewCommandEnabled_ = true;
   bool canPaste_ = false;
   bool initialised_ = false;

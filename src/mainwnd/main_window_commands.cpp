@@ -18,6 +18,7 @@
 #include "mainwnd/main_window.h"
 #include "mainwnd/popup_menu.h"
 #include "mainwnd/transport.h"
+#include "mainwnd/word_mode.h"
 
 namespace zv {
 
@@ -59,15 +60,15 @@ void CMainWnd::OnCommand(int id) {
     case ID_FAST_FORWARD: transport_->FastForward(); break;
     case ID_ADD_TAG:
       HidePreview();
-      document_.AddTimeTag();
+      if (!wordMode_->RunTagCommand(ID_ADD_TAG)) document_.AddTimeTag();
       break;
     case ID_REPLACE_TAG:
       HidePreview();
-      document_.ReplaceTimeTag();
+      if (!wordMode_->RunTagCommand(ID_REPLACE_TAG)) document_.ReplaceTimeTag();
       break;
     case ID_DELETE_TAG:
       HidePreview();
-      document_.DeleteTimeTag();
+      if (!wordMode_->RunTagCommand(ID_DELETE_TAG)) document_.DeleteTimeTag();
       break;
     case ID_CUT:
       HidePreview();
@@ -118,6 +119,9 @@ void CMainWnd::OnCommand(int id) {
       HidePreview();
       findReplace_->ShowReplace();
       return;
+    case ID_WORD_MODE:
+      wordMode_->Toggle();
+      break;
     case ID_NEW_LINE_AFTER_MODIFY:
       document_.SetNewLineAfterModify(document_.NewLineAfterModify() ? 0 : 1);
       break;

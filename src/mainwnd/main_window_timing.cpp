@@ -14,6 +14,7 @@
 #include "mainwnd/main_window.h"
 #include "mainwnd/popup_menu.h"
 #include "mainwnd/transport.h"
+#include "mainwnd/word_mode.h"
 #include "platform/file/app_dir.h"
 
 namespace zv {
@@ -83,8 +84,10 @@ void CMainWnd::ReplayCaretLine() {
 void CMainWnd::FillTimingMenu(QMenu& menu) const {
   menu.addSeparator();
   const int speed = CommandOfSpeed(transport_->Speed());
-  FillMenu(menu, TimingMenuItems(document_.ReactionMs()),
-           [speed](int id) { return MenuItemState{id != ID_REACTION_INFO, id == speed}; });
+  const bool wordMode = wordMode_->On();
+  FillMenu(menu, TimingMenuItems(document_.ReactionMs()), [speed, wordMode](int id) {
+    return MenuItemState{id != ID_REACTION_INFO, id == speed || (id == ID_WORD_MODE && wordMode)};
+  });
 }
 
 }  // namespace zv

@@ -35,12 +35,12 @@ TEST_F(EditorTest, PostsTheTimingAndFileKeysToItsOwner) {
       {Qt::Key_Down, Qt::AltModifier, ""},      {Qt::Key_Up, Qt::AltModifier, ""},
       {Qt::Key_Right, Qt::AltModifier, ""},     {Qt::Key_F6, Qt::NoModifier, ""},
       {Qt::Key_F3, Qt::NoModifier, ""},         {Qt::Key_F4, Qt::NoModifier, ""},
-      {Qt::Key_F1, Qt::NoModifier, ""},
+      {Qt::Key_F1, Qt::NoModifier, ""},         {Qt::Key_W, Qt::ControlModifier, "\x17"},
   };
   SetText("ab");
   editor.SetSel(1, 1);
   for (const Key& key : keys) Press(editor, key.key, key.modifiers, key.text);
-  EXPECT_EQ(owner.Codes(), (std::vector<zv::LPARAM>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}));
+  EXPECT_EQ(owner.Codes(), (std::vector<zv::LPARAM>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}));
   EXPECT_EQ(owner.lastWParam, reinterpret_cast<zv::WPARAM>(&editor));
   EXPECT_EQ(Text(), "ab");  // none of them inserts or deletes anything
   EXPECT_FALSE(editor.GetModify());

@@ -16,7 +16,8 @@ constexpr Nudge kNudges[] = {
 
 // Editor codes 11, 12, ... in order.
 constexpr int kToolCommands[] = {ID_NUDGE_EARLIER_100, ID_NUDGE_EARLIER_10, ID_NUDGE_LATER_10, ID_NUDGE_LATER_100,
-                                 ID_REPLAY_LINE,       ID_SPEED_SLOWER,     ID_SPEED_FASTER,   ID_KEYBOARD_REFERENCE};
+                                 ID_REPLAY_LINE,       ID_SPEED_SLOWER,     ID_SPEED_FASTER,   ID_KEYBOARD_REFERENCE,
+                                 ID_WORD_MODE};
 constexpr int kFirstToolCode = 11;
 constexpr int kSpeedCount = static_cast<int>(sizeof kPlaybackSpeeds / sizeof kPlaybackSpeeds[0]);
 
@@ -65,6 +66,7 @@ std::vector<MenuItem> TimingMenuItems(int reactionMs) {
         {ID_NUDGE_LATER_10, "延后0.01秒\tAlt+↑", {}},
         {ID_NUDGE_LATER_100, "延后0.1秒\tAlt+→", {}}}},
       {ID_REPLAY_LINE, "重听本行\tF6", {}},
+      {ID_WORD_MODE, "逐字标记\tCtrl+W", {}},
       {kSeparator, "播放速度", SpeedMenuItems()},
       {kSeparator, "", {}},
       {ID_CALIBRATE_REACTION, "校准反应时间…", {}},

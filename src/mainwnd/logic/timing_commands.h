@@ -1,6 +1,6 @@
 #pragma once
-// The commands of the timing tools: nudging the caret line's tag, replaying the caret line, the
-// playback speed, the reaction-time calibration, and the keyboard reference (F1) that lists them
+// The commands of the timing tools: word mode, nudging the caret line's tag, replaying the caret
+// line, the playback speed, the reaction-time calibration, and the keyboard reference (F1) that lists them
 // with every other key. Their ids, the keys
 // of the editor that run them, and their place in the editor's context menu.
 #include <string>
@@ -11,6 +11,7 @@
 namespace zv {
 
 enum TimingCommandId : int {
+  ID_WORD_MODE = 32859,  // turns word mode on and off: the timing keys time word by word
   ID_NUDGE_EARLIER_100 = 32860,
   ID_NUDGE_EARLIER_10 = 32861,
   ID_NUDGE_LATER_10 = 32862,

@@ -2,11 +2,10 @@
 // the editor runs as its own process and is driven by real pointer events.
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <memory>
 
-#include "document/temp_folder.h"
+#include "mainwnd/desktop/desktop_editor.h"
 #include "mainwnd/desktop/x_session.h"
-#include "platform/file/app_dir.h"
 
 namespace zv::test {
 namespace {
@@ -19,27 +18,11 @@ class SkinnedWindowDesktopTest : public ::testing::TestWithParam<bool> {
   void SetUp() override {
     session_ = std::make_unique<XSession>(GetParam());
     if (!session_->Failure().empty()) GTEST_SKIP() << session_->Failure();
-    // The editor's own application folder, with the skin of the build folder.
-    std::filesystem::create_directory(folder_.Path("app"));
-    std::filesystem::create_directory_symlink(ApplicationDirectory() + "res", folder_.Path("app/res"));
-    // A runtime folder of its own: the editor's single-instance socket never meets another
-    // test's editor (or a person's) on the same machine.
-    std::filesystem::create_directory(folder_.Path("run"));
-    std::filesystem::permissions(folder_.Path("run"), std::filesystem::perms::owner_all);
-  }
-
-  void TearDown() override {
-    if (pid_ > 0) session_->Stop(pid_);
+    editor_ = std::make_unique<DesktopEditor>(*session_);
   }
 
   // Starts the editor and waits for its window.
-  std::string Launch() {
-    pid_ = session_->Start(ApplicationDirectory() + "ZvLrcEditor", {{"ZV_APP_DIR", folder_.Path("app")},
-                                                                    {"HOME", folder_.Path("home")},
-                                                                    {"XDG_CONFIG_HOME", folder_.Path("xdg")},
-                                                                    {"XDG_RUNTIME_DIR", folder_.Path("run")}});
-    return session_->FindWindow("Zarvo");
-  }
+  std::string Launch() { return editor_->Launch(); }
 
   // Waits until the window's geometry is `expected`; the geometry it has then.
   ScreenRect WaitForGeometry(const std::string& window, const ScreenRect& expected) {
@@ -53,8 +36,7 @@ class SkinnedWindowDesktopTest : public ::testing::TestWithParam<bool> {
   }
 
   std::unique_ptr<XSession> session_;
-  TempFolder folder_;
-  pid_t pid_ = -1;
+  std::unique_ptr<DesktopEditor> editor_;  // ends before the session
 };
 
 TEST_P(SkinnedWindowDesktopTest, FramelessMovesByTitleRowResizesByEdgesAndMaximisesOnDoubleClick) {
@@ -128,8 +110,7 @@ TEST_P(SkinnedWindowDesktopTest, OpensCentredAt450By500ThenReopensWhereItWasClos
   // The close button: client (R − 19, 0) to (R − 4, 15).
   const int clientRight = closed.width - 2 * kFrameLeft;
   session_->Click(closed.x + kFrameLeft + clientRight - 12, closed.y + kFrameTop + 7);
-  EXPECT_TRUE(session_->WaitForExit(pid_));  // the close button ends the program
-  pid_ = -1;
+  EXPECT_TRUE(editor_->WaitForExit());  // the close button ends the program
 
   window = Launch();
   ASSERT_FALSE(window.empty());

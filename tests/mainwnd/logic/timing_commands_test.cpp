@@ -29,7 +29,7 @@ TEST(TimingCommands, EditorToolCodesAndNudges) {
     int command;
   } codes[] = {{10, 0},  {11, ID_NUDGE_EARLIER_100}, {12, ID_NUDGE_EARLIER_10}, {13, ID_NUDGE_LATER_10},
                {14, ID_NUDGE_LATER_100}, {15, ID_REPLAY_LINE}, {16, ID_SPEED_SLOWER}, {17, ID_SPEED_FASTER},
-               {18, ID_KEYBOARD_REFERENCE},
+               {18, ID_KEYBOARD_REFERENCE}, {19, ID_WORD_MODE},
                {-1, 0}, {99, 0}};
   for (const auto& c : codes) EXPECT_EQ(ToolCommandOfEditorCode(c.code), c.command) << c.code;
   EXPECT_EQ(NudgeMilliseconds(ID_NUDGE_EARLIER_100), -100);
