@@ -106,16 +106,29 @@ CSyntaxRichEditCtrl::~CSyntaxRichEditCtrl() {
 
 void CSyntaxRichEditCtrl::OnContentsChange(int position, int removed, int added) {
   if (replacingAll_) {
-    // A whole new text is coloured whole, here, before it is laid out; ReplaceAllText brings
-    // the copy up to date without reading the text back.
-    colorer_.ColorizeAll();
+    // ReplaceAllText colours the new text once it shows it, and brings the copy up to date
+    // without reading the text back.
     return;
   }
   TextEdit edit = mirror_.Update(*document(), position, removed, added);
   if (edit.removed == edit.added) return;
   if (recording_ && stepDepth_ == 0) history_.Record(edit, source_);
   document()->setModified(true);
-  colorer_.OnContentsChange(edit.position, static_cast<int>(edit.added.size()));
+  const auto [firstShown, lastShown] = ShownLines();
+  colorer_.OnContentsChange(edit.position, static_cast<int>(edit.added.size()), firstShown, lastShown);
+}
+
+std::pair<int, int> CSyntaxRichEditCtrl::ShownLines() const {
+  const int first = firstVisibleBlock().blockNumber();
+  const QFontMetrics metrics = fontMetrics();
+  const int lineHeight = std::max(1, std::min(metrics.height(), metrics.lineSpacing()));
+  return {first, first + viewport()->height() / lineHeight + 1};
+}
+
+void CSyntaxRichEditCtrl::paintEvent(QPaintEvent* event) {
+  const auto [firstShown, lastShown] = ShownLines();
+  colorer_.ColourShown(firstShown, lastShown);
+  QPlainTextEdit::paintEvent(event);
 }
 
 bool CSyntaxRichEditCtrl::IsCommandKey(const QKeyEvent& event) { return ShortcutCode(event) >= 0; }
@@ -298,6 +311,8 @@ void CSyntaxRichEditCtrl::ReplaceAllText(const QString& text) {
   mirror_.Reset(*document(), text);
   if (stepDepth_ == 0) history_.Clear();
   setTextCursor(QTextCursor(document()));
+  const auto [firstShown, lastShown] = ShownLines();
+  colorer_.OnWholeTextChange(firstShown, lastShown);
   SetModify(modified);
   setUpdatesEnabled(true);
   viewport()->update();
