@@ -303,10 +303,9 @@ void CSyntaxRichEditCtrl::ReplaceWithoutRecording(int position, int length, cons
 void CSyntaxRichEditCtrl::ReplaceAllText(const QString& text) {
   const bool modified = GetModify();
   setUpdatesEnabled(false);
-  QTextCursor cursor(document());
-  cursor.select(QTextCursor::Document);
+  // Emptying the document at once costs far less than removing its text as an edit.
   replacingAll_ = true;
-  cursor.insertText(text);
+  document()->setPlainText(text);
   replacingAll_ = false;
   mirror_.Reset(*document(), text);
   if (stepDepth_ == 0) history_.Clear();
