@@ -37,6 +37,7 @@ class LayoutColorer {
   // Colours every block anew.
   void ColorizeAll();
 
+  QTextDocument* Document() const { return document_; }
   const QTextCharFormat& StyleFormat(int style) const { return formats_[static_cast<std::size_t>(style)]; }
   const QTextCharFormat& LinkFormat() const { return linkFormat_; }
 

@@ -10,6 +10,7 @@
 #include "editor/document_text/document_text.h"
 #include "editor/edit_stream.h"
 #include "editor/editor_font.h"
+#include "editor/line_layout.h"
 #include "editor/utf16_view.h"
 #include "lyric/line_decoder.h"
 #include "platform/file/atomic_file.h"
@@ -56,6 +57,12 @@ EditHistory::Source SourceOfKey(const QKeyEvent& event) {
   return EditHistory::Source::Command;
 }
 
+QTextDocument* DocumentWithLineLayout(QObject* owner) {
+  auto* document = new QTextDocument(owner);
+  document->setDocumentLayout(new LineLayout(document));
+  return document;
+}
+
 QString ToDocumentText(std::string_view ansi) { return QString::fromStdU16String(AnsiToDocumentText(ansi)); }
 
 // Reads what the producer supplies as document text, decoding it a line at a time as it arrives
@@ -84,7 +91,8 @@ bool ReadDocumentText(const EditStreamCallback& producer, std::FILE* file, QStri
 
 CSyntaxRichEditCtrl::CSyntaxRichEditCtrl(QWidget* parent)
     : QPlainTextEdit(parent), face_(ResolveFace(QString::fromStdString(colorizer_.Style(kPlainStyle).face))),
-      colorer_(document(), colorizer_, face_) {
+      colorer_(DocumentWithLineLayout(this), colorizer_, face_) {
+  setDocument(colorer_.Document());
   setLineWrapMode(QPlainTextEdit::NoWrap);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
