@@ -1,11 +1,13 @@
-// The main window's costs that a user feels: one picture of the preview for a long lyric
-// (rebuilt from the editor text on every paint, up to twice per 100 ms while playing), and a
-// cold start of the window up to its first paint.
+// The main window's costs that a user feels: one picture of the preview for a long lyric (drawn
+// up to twice per 100 ms while playing), the first picture after an edit, the timing keys F9
+// and F11 through the window's command path, and a cold start of the window up to its first
+// paint.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 
 #include <cstdio>
 #include <filesystem>
@@ -34,17 +36,25 @@ std::string LongLyric(int lines) {
   return text;
 }
 
-// A window showing the preview of a 10,000-line lyric.
-class PreviewOf10000Lines {
+// A shown window with a lyric of `lines` lines in its editor.
+class WindowWithLyric {
  public:
-  PreviewOf10000Lines() : window_(Session(), nullptr, zv::AudioOutput::kNull) {
-    std::ofstream(path_, std::ios::binary) << LongLyric(10000);
+  explicit WindowWithLyric(int lines) : window_(Session(), nullptr, zv::AudioOutput::kNull) {
+    std::ofstream(path_, std::ios::binary) << LongLyric(lines);
     window_.show();
     window_.Document().LoadLyric(path_);
-    window_.OnCommand(zv::ID_PREVIEW);
+    QApplication::processEvents();
   }
-  ~PreviewOf10000Lines() { std::filesystem::remove(path_); }
+  ~WindowWithLyric() { std::filesystem::remove(path_); }
+  zv::CMainWnd& Window() { return window_; }
+  zv::CSyntaxRichEditCtrl& Editor() { return *static_cast<zv::CSyntaxRichEditCtrl*>(window_.Control(zv::IDC_EDITOR)); }
   zv::CPreviewPane& Pane() { return *static_cast<zv::CPreviewPane*>(window_.Control(zv::IDC_PREVIEW)); }
+  // The caret at the start of the middle line.
+  long MiddleLine() {
+    const long middle = Editor().LineIndex(Editor().GetLineCount() / 2);
+    Editor().SetSel(middle, middle);
+    return middle;
+  }
 
  private:
   static zv::HostSession& Session() {
@@ -52,30 +62,56 @@ class PreviewOf10000Lines {
     session.hostMode = 0;
     return session;
   }
-  std::string path_ = (std::filesystem::temp_directory_path() / "zv_bench_preview.lrc").string();
+  std::string path_ = (std::filesystem::temp_directory_path() / "zv_bench_window.lrc").string();
   zv::CMainWnd window_;
 };
 
 // Pictures while the song plays: the line list stays as long as the text does.
 void BM_PreviewPaint10000Lines(benchmark::State& state) {
-  PreviewOf10000Lines preview;
+  WindowWithLyric shown(10000);
+  shown.Window().OnCommand(zv::ID_PREVIEW);
   int t = 0;
   for (auto _ : state) {
-    preview.Pane().Paint(t);
+    shown.Pane().Paint(t);
     t = (t + 10) % 2000000;
   }
 }
 BENCHMARK(BM_PreviewPaint10000Lines)->Unit(benchmark::kMillisecond);
 
-// The first picture after the text changed: the line list is built anew from 10,000 lines.
-void BM_PreviewPaintAfterEdit10000Lines(benchmark::State& state) {
-  PreviewOf10000Lines preview;
+// The first picture after the text changed: one iteration is a letter typed into the middle
+// line or taken out again, then one picture.
+void BM_PreviewPaintAfterEdit(benchmark::State& state) {
+  WindowWithLyric shown(static_cast<int>(state.range(0)));
+  const long middle = shown.MiddleLine() + 12;
+  shown.Window().OnCommand(zv::ID_PREVIEW);
+  bool typed = false;
   for (auto _ : state) {
-    preview.Pane().TextChanged();
-    preview.Pane().Paint(100000);
+    shown.Editor().SetSel(middle, typed ? middle + 1 : middle);
+    shown.Editor().ReplaceSelection(typed ? "" : "x", true);
+    typed = !typed;
+    shown.Pane().Paint(100000);
   }
 }
-BENCHMARK(BM_PreviewPaintAfterEdit10000Lines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreviewPaintAfterEdit)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// One iteration: F9 and F11 typed in the editor on its middle line, each turned into the
+// window's command, carried out and drawn.
+void BM_AddAndDeleteTagKeys(benchmark::State& state) {
+  WindowWithLyric shown(static_cast<int>(state.range(0)));
+  shown.Window().Document().SetNewLineAfterModify(0);
+  shown.MiddleLine();
+  auto press = [&shown](int key) {
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(&shown.Editor(), &event);
+    QApplication::processEvents();
+    shown.Editor().viewport()->repaint();
+  };
+  for (auto _ : state) {
+    press(Qt::Key_F9);
+    press(Qt::Key_F11);
+  }
+}
+BENCHMARK(BM_AddAndDeleteTagKeys)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // Waits for the first paint of a widget.
 class FirstPaint : public QObject {

@@ -1,5 +1,7 @@
 #include "editor/layout_colorer.h"
 
+#include <algorithm>
+
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -24,11 +26,20 @@ QTextCharFormat FormatOf(const ColorStyle& style, const QString& face) {
   return format;
 }
 
-LexState StateBefore(const QTextBlock& block) {
-  QTextBlock previous = block.previous();
-  return previous.isValid() && previous.userState() == static_cast<int>(LexState::Bracket) ? LexState::Bracket
-                                                                                            : LexState::Plain;
+// What a block remembers as its user state: -1 (the default of a new block) when nothing, or
+// the states at its start and at its end and whether its colours are applied.
+constexpr int kStartsInBracket = 1;
+constexpr int kEndsInBracket = 2;
+constexpr int kColoured = 4;
+
+int Remembered(LexState start, LexState end, bool coloured) {
+  return (start == LexState::Bracket ? kStartsInBracket : 0) | (end == LexState::Bracket ? kEndsInBracket : 0) |
+         (coloured ? kColoured : 0);
 }
+bool Knows(int remembered) { return remembered >= 0; }
+LexState StartOf(int remembered) { return (remembered & kStartsInBracket) != 0 ? LexState::Bracket : LexState::Plain; }
+LexState EndOf(int remembered) { return (remembered & kEndsInBracket) != 0 ? LexState::Bracket : LexState::Plain; }
+bool IsColoured(int remembered) { return Knows(remembered) && (remembered & kColoured) != 0; }
 
 }  // namespace
 
@@ -40,33 +51,66 @@ LayoutColorer::LayoutColorer(QTextDocument* document, const SyntaxColorizer& col
   linkFormat_.setForeground(ToColor(RGB(0, 0, 255)));
 }
 
-void LayoutColorer::OnContentsChange(int position, int added) {
+void LayoutColorer::OnContentsChange(int position, int added, int firstShown, int lastShown) {
   QTextBlock first = document_->findBlock(position);
   QTextBlock last = document_->findBlock(position + added);
   if (!first.isValid()) first = document_->lastBlock();
   if (!last.isValid()) last = document_->lastBlock();
-  ColorBlocks(first, last);
-}
-
-void LayoutColorer::ColorizeAll() { ColorBlocks(document_->firstBlock(), document_->lastBlock()); }
-
-void LayoutColorer::ColorBlocks(QTextBlock block, const QTextBlock& last) {
-  const int from = block.position();
-  LexState state = StateBefore(block);
-  bool pastLast = false;
-  int to = from;
-  while (block.isValid()) {
-    int before = block.userState();
-    state = ColorBlock(block, state);
-    to = block.position() + block.length();
-    pastLast = pastLast || block == last;
-    if (pastLast && before == static_cast<int>(state)) break;
-    block = block.next();
+  settled_ = std::min(settled_, first.blockNumber());
+  for (QTextBlock block = first; block.isValid(); block = block.next()) {
+    block.setUserState(-1);
+    if (block == last) break;
   }
-  document_->markContentsDirty(from, to - from);
+  ColourShown(firstShown, lastShown);
 }
 
-LexState LayoutColorer::ColorBlock(QTextBlock& block, LexState start) {
+void LayoutColorer::OnWholeTextChange(int firstShown, int lastShown) {
+  settled_ = 0;
+  for (QTextBlock block = document_->firstBlock(); block.isValid(); block = block.next()) block.setUserState(-1);
+  ColourShown(firstShown, lastShown);
+}
+
+void LayoutColorer::ColorizeAll() {
+  for (QTextBlock block = document_->firstBlock(); block.isValid(); block = block.next()) {
+    if (Knows(block.userState())) block.setUserState(block.userState() & ~kColoured);
+  }
+  ColourShown(0, document_->blockCount() - 1);
+}
+
+void LayoutColorer::ColourShown(int first, int last) {
+  last = std::min(last, document_->blockCount() - 1);
+  first = std::max(first, 0);
+  if (first > last) return;
+  // Blocks before `settled_` start in the right state and only need their colours applied.
+  QTextBlock block = document_->findBlockByNumber(std::min(settled_, first));
+  LexState state = block.previous().isValid() ? EndOf(block.previous().userState()) : LexState::Plain;
+  int from = -1;
+  int to = 0;
+  for (int number = block.blockNumber(); block.isValid() && number <= last; block = block.next(), ++number) {
+    const int remembered = block.userState();
+    const bool shown = number >= first;
+    const bool current = Knows(remembered) && StartOf(remembered) == state;
+    if (!current || (shown && !IsColoured(remembered))) {
+      if (shown) {
+        ColorBlock(block, state);
+        if (from < 0) from = block.position();
+        to = block.position() + block.length();
+      } else {
+        FollowBlock(block, state);
+      }
+    }
+    state = EndOf(block.userState());
+    settled_ = std::max(settled_, number + 1);
+  }
+  if (from >= 0) document_->markContentsDirty(from, to - from);
+}
+
+void LayoutColorer::FollowBlock(QTextBlock& block, LexState start) {
+  const QString text = block.text();
+  block.setUserState(Remembered(start, colorizer_.StateAfter(Utf16View(text), start), false));
+}
+
+void LayoutColorer::ColorBlock(QTextBlock& block, LexState start) {
   const QString text = block.text();
   const std::u16string_view view = Utf16View(text);
   runs_.clear();
@@ -81,8 +125,7 @@ LexState LayoutColorer::ColorBlock(QTextBlock& block, LexState start) {
     ranges_.append({static_cast<int>(url.start), static_cast<int>(url.length), link});
   }
   block.layout()->setFormats(ranges_);
-  block.setUserState(static_cast<int>(end));
-  return end;
+  block.setUserState(Remembered(start, end, true));
 }
 
 }  // namespace zv

@@ -10,6 +10,7 @@
 #include "editor/document_text/document_text.h"
 #include "editor/edit_stream.h"
 #include "editor/editor_font.h"
+#include "editor/line_layout.h"
 #include "editor/utf16_view.h"
 #include "lyric/line_decoder.h"
 #include "platform/file/atomic_file.h"
@@ -69,6 +70,12 @@ EditHistory::Source SourceOfJoin(UndoJoin join) {
   return EditHistory::Source::Command;
 }
 
+QTextDocument* DocumentWithLineLayout(QObject* owner) {
+  auto* document = new QTextDocument(owner);
+  document->setDocumentLayout(new LineLayout(document));
+  return document;
+}
+
 QString ToDocumentText(std::string_view ansi) { return QString::fromStdU16String(AnsiToDocumentText(ansi)); }
 
 // Reads what the producer supplies as document text, decoding it a line at a time as it arrives
@@ -97,7 +104,8 @@ bool ReadDocumentText(const EditStreamCallback& producer, std::FILE* file, QStri
 
 CSyntaxRichEditCtrl::CSyntaxRichEditCtrl(QWidget* parent)
     : QPlainTextEdit(parent), face_(ResolveFace(QString::fromStdString(colorizer_.Style(kPlainStyle).face))),
-      colorer_(document(), colorizer_, face_) {
+      colorer_(DocumentWithLineLayout(this), colorizer_, face_) {
+  setDocument(colorer_.Document());
   setLineWrapMode(QPlainTextEdit::NoWrap);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -119,16 +127,29 @@ CSyntaxRichEditCtrl::~CSyntaxRichEditCtrl() {
 
 void CSyntaxRichEditCtrl::OnContentsChange(int position, int removed, int added) {
   if (replacingAll_) {
-    // A whole new text is coloured whole, here, before it is laid out; ReplaceAllText brings
-    // the copy up to date without reading the text back.
-    colorer_.ColorizeAll();
+    // ReplaceAllText colours the new text once it shows it, and brings the copy up to date
+    // without reading the text back.
     return;
   }
   TextEdit edit = mirror_.Update(*document(), position, removed, added);
   if (edit.removed == edit.added) return;
   if (recording_ && stepDepth_ == 0) history_.Record(edit, source_);
   document()->setModified(true);
-  colorer_.OnContentsChange(edit.position, static_cast<int>(edit.added.size()));
+  const auto [firstShown, lastShown] = ShownLines();
+  colorer_.OnContentsChange(edit.position, static_cast<int>(edit.added.size()), firstShown, lastShown);
+}
+
+std::pair<int, int> CSyntaxRichEditCtrl::ShownLines() const {
+  const int first = firstVisibleBlock().blockNumber();
+  const QFontMetrics metrics = fontMetrics();
+  const int lineHeight = std::max(1, std::min(metrics.height(), metrics.lineSpacing()));
+  return {first, first + viewport()->height() / lineHeight + 1};
+}
+
+void CSyntaxRichEditCtrl::paintEvent(QPaintEvent* event) {
+  const auto [firstShown, lastShown] = ShownLines();
+  colorer_.ColourShown(firstShown, lastShown);
+  QPlainTextEdit::paintEvent(event);
 }
 
 bool CSyntaxRichEditCtrl::IsCommandKey(const QKeyEvent& event) { return ShortcutCode(event) >= 0; }
@@ -303,14 +324,15 @@ void CSyntaxRichEditCtrl::ReplaceWithoutRecording(int position, int length, cons
 void CSyntaxRichEditCtrl::ReplaceAllText(const QString& text) {
   const bool modified = GetModify();
   setUpdatesEnabled(false);
-  QTextCursor cursor(document());
-  cursor.select(QTextCursor::Document);
+  // Emptying the document at once costs far less than removing its text as an edit.
   replacingAll_ = true;
-  cursor.insertText(text);
+  document()->setPlainText(text);
   replacingAll_ = false;
   mirror_.Reset(*document(), text);
   if (stepDepth_ == 0) history_.Clear();
   setTextCursor(QTextCursor(document()));
+  const auto [firstShown, lastShown] = ShownLines();
+  colorer_.OnWholeTextChange(firstShown, lastShown);
   SetModify(modified);
   setUpdatesEnabled(true);
   viewport()->update();

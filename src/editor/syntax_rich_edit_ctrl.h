@@ -69,8 +69,10 @@ class CSyntaxRichEditCtrl : public QPlainTextEdit, public LyricBuffer {
   using LyricBuffer::SaveToFile;
   bool SaveToFile(AtomicFile& target, const EditStreamCallback& consumer = nullptr) override;
 
-  // One full colouring pass (changes colour only what they touch, with the same result).
+  // One full colouring pass (the text is otherwise coloured as it is shown, with the same result).
   void ColorizeAll();
+  // Brings the colours of lines `first` to `last` up to date, as showing them does.
+  void ColourLines(int first, int last) { colorer_.ColourShown(first, last); }
   // EM_FINDTEXTEX: the start of the found range (also set in find.chrgText), or -1.
   long FindTextEx(unsigned flags, FindTextExRecord& find) const;
 
@@ -88,6 +90,7 @@ class CSyntaxRichEditCtrl : public QPlainTextEdit, public LyricBuffer {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void OnContentsChange(int position, int removed, int added);
@@ -100,6 +103,8 @@ class CSyntaxRichEditCtrl : public QPlainTextEdit, public LyricBuffer {
   // Applies a step taken from the history backwards (undo) or forwards, with its modified flag.
   bool Replay(const std::optional<EditHistory::Replay>& step, bool undo);
   int CaretLine() const;
+  // The first and the last line the viewport shows (the last may lie past the text).
+  std::pair<int, int> ShownLines() const;
   QTextCursor CursorAt(long position) const;
 
   const SyntaxColorizer colorizer_;

@@ -120,22 +120,25 @@ const std::string& TimedLineRecord::EmptyText() {
 
 void SplitLines(const LyricBuffer& buffer, RecordList& list) {
   int lines = buffer.GetLineCount();
-  std::vector<std::string_view> tags;
-  for (int i = 0; i < lines; ++i) {
-    std::string line = buffer.GetLine(i);
-    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
-    std::string_view rest = line;
-    tags.clear();
-    while (std::size_t length = LeadingTimeTagLength(rest)) {
-      tags.push_back(rest.substr(0, length));
-      rest.remove_prefix(length);
-    }
-    if (tags.empty()) {
-      list.emplace_back(i, std::string(), NoTime, std::move(line));
-      continue;
-    }
-    const LineText text = std::make_shared<const std::string>(rest);
-    for (std::string_view tag : tags) list.emplace_back(i, std::string(tag), TimeTagToCentiseconds(tag), text);
+  for (int i = 0; i < lines; ++i) SplitLine(i, buffer.GetLine(i), list);
+}
+
+void SplitLine(int index, std::string line, RecordList& list) {
+  while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
+  std::string_view rest = line;
+  const std::size_t first = list.size();
+  while (std::size_t length = LeadingTimeTagLength(rest)) {
+    list.emplace_back(index, std::string(rest.substr(0, length)), NoTime, LineText());
+    rest.remove_prefix(length);
+  }
+  if (list.size() == first) {
+    list.emplace_back(index, std::string(), NoTime, std::move(line));
+    return;
+  }
+  const LineText text = std::make_shared<const std::string>(rest);
+  for (std::size_t i = first; i < list.size(); ++i) {
+    list[i].time = TimeTagToCentiseconds(list[i].tag);
+    list[i].text = text;
   }
 }
 
@@ -200,6 +203,12 @@ void SortRecords(RecordList& list) {
 }
 
 void DropEmptyRecords(RecordList& list) {
+  TrimRecordTexts(list);
+  list.erase(std::remove_if(list.begin(), list.end(), [](const TimedLineRecord& r) { return r.Text().empty(); }),
+             list.end());
+}
+
+void TrimRecordTexts(RecordList& list) {
   std::unordered_map<LineText, LineText> trimmed;  // each text trimmed once, so sharing goes on
   for (TimedLineRecord& record : list) {
     auto [found, fresh] = trimmed.try_emplace(record.text);
@@ -214,8 +223,6 @@ void DropEmptyRecords(RecordList& list) {
     }
     record.text = found->second;
   }
-  list.erase(std::remove_if(list.begin(), list.end(), [](const TimedLineRecord& r) { return r.Text().empty(); }),
-             list.end());
 }
 
 void SortLyric(LyricBuffer& buffer, int mode, RecordList& processList) {

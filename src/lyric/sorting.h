@@ -38,6 +38,8 @@ enum SortModes : int { kSortNone = 0, kSortCompressed = 1, kSortExpanded = 2 };
 
 // Appends the records of every line of the buffer. Lines are taken whole, however long.
 void SplitLines(const LyricBuffer& buffer, RecordList& list);
+// Appends the records of one line, the line numbered `index`.
+void SplitLine(int index, std::string line, RecordList& list);
 
 // Of the records of a word-timed line only the one with the tag its word tags were timed with
 // (the latest tag not after the first word tag, else the first tag) keeps them; the others take
@@ -54,6 +56,8 @@ void SortRecords(RecordList& list);
 // Trims white space from both ends of every record's text (records that shared a text share the
 // trimmed one) and erases the records whose text is then empty.
 void DropEmptyRecords(RecordList& list);
+// The first half of DropEmptyRecords: the trimming alone.
+void TrimRecordTexts(RecordList& list);
 
 // Mode 1 compressed, 2 expanded: rewrites the whole text sorted, with every record a line
 // ending in "\r\n", streamed into the buffer a request at a time; the modified flag stays as it

@@ -123,7 +123,7 @@ void CMainWnd::CreateControls() {
   preview_ = new CPreviewPane(this, document_, wrapper_);
   preview_->hide();
   controls_[IDC_PREVIEW] = preview_;
-  connect(editor_, &QPlainTextEdit::textChanged, this, [this] { preview_->TextChanged(); });
+  connect(editor_->document(), &QTextDocument::contentsChange, preview_, &CPreviewPane::TextChanged);
 
   new CEncodingStatus(this, document_);  // a child of the window, which owns it
 

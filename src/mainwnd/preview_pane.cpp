@@ -6,7 +6,6 @@
 
 #include "document/lyric_document.h"
 #include "editor/syntax_rich_edit_ctrl.h"
-#include "mainwnd/logic/preview_entries.h"
 #include "mainwnd/player/player_wrapper.h"
 #include "mainwnd/preview_renderer.h"
 
@@ -24,12 +23,21 @@ void CPreviewPane::Paint(int t) {
   if (frame_.isNull()) return;
   const bool on = document_.PreviewOn() && document_.Editor();
   if (on && !entriesValid_) {
-    entries_ = PreviewEntries(*document_.Editor());
+    if (!linesValid_) lines_.ReadAll(*document_.Editor());
+    linesValid_ = true;
+    entries_ = lines_.Entries();
     entriesValid_ = true;
   }
   const int durationCs = static_cast<int>(player_.Duration() * 100.0);
   RenderPreview(frame_, font_, entries_, t, durationCs, on);
   update();
+}
+
+void CPreviewPane::TextChanged(int position, int, int added) {
+  entriesValid_ = false;
+  // A change of many lines (a load, a sort) is read whole when the preview is next shown.
+  const LyricBuffer* text = document_.Editor();
+  linesValid_ = linesValid_ && text && lines_.TextChanged(*text, position, added);
 }
 
 void CPreviewPane::paintEvent(QPaintEvent*) {

@@ -30,11 +30,14 @@ std::string ShownColours(const QTextBlock& block) {
   return colours;
 }
 
-std::string ShownColours(const zv::CSyntaxRichEditCtrl& editor, int line) {
+// The colours of a line once it is shown.
+std::string ShownColours(zv::CSyntaxRichEditCtrl& editor, int line) {
+  editor.ColourLines(line, line);
   return ShownColours(editor.document()->findBlockByNumber(line));
 }
 
-std::string AllShownColours(const zv::CSyntaxRichEditCtrl& editor) {
+std::string AllShownColours(zv::CSyntaxRichEditCtrl& editor) {
+  editor.ColourLines(0, editor.GetLineCount() - 1);
   std::string colours;
   for (QTextBlock block = editor.document()->firstBlock(); block.isValid(); block = block.next()) colours += ShownColours(block);
   return colours;
@@ -86,11 +89,18 @@ TEST_F(EditorTest, ColouringIsNeitherAnEditNorAChange) {
   EXPECT_FALSE(editor.CanUndo());
 }
 
+// Lines are coloured when shown; whichever lines were shown between the edits, the colours of
+// every line once shown are those of one pass over the whole text.
 TEST_F(EditorTest, ColourAfterEditsEqualsAFullPass) {
   const std::string pieces[] = {"[", "]", "\r\n", "if", "x ", "\xD6\xD0", "[00:01.00]", "#define", "www.a.cn"};
   std::mt19937 random(11);
-  SetText("[ti:t]\r\n[00:01.00]line if\r\n[ar:open\r\nplain\r\n");
-  for (int round = 0; round < 200; ++round) {
+  std::string start = "[ti:t]\r\n[00:01.00]line if\r\n[ar:open\r\nplain\r\n";
+  // Many lines, some of which open or close a bracket run, so that most are not shown.
+  const char* const lines[] = {"plain if\r\n", "[ar:open if\r\n", "plain\r\n", "a b\r\n", "x if\r\n", "closed] if\r\n", "plain\r\n"};
+  for (int line = 0; line < 120; ++line) start += lines[line % std::size(lines)];
+  editor.resize(300, 60);  // a few lines in view
+  SetText(start);
+  for (int round = 0; round < 400; ++round) {
     long length = editor.GetTextLength();
     long a = static_cast<long>(random() % (length + 1));
     long b = std::min(length, a + static_cast<long>(random() % 4));
@@ -105,8 +115,32 @@ TEST_F(EditorTest, ColourAfterEditsEqualsAFullPass) {
         editor.SetSel(a, b);
         editor.ReplaceSelection(pieces[random() % std::size(pieces)], random() % 4 != 0);
     }
-    ASSERT_EQ(AllShownColours(editor), FullPassColours(editor)) << round;
+    // A few lines shown, as after scrolling: coloured from what the lines before them left.
+    const int first = static_cast<int>(random() % static_cast<unsigned>(editor.GetLineCount()));
+    const QTextBlock block = editor.document()->findBlockByNumber(first);
+    const std::string shownLine = ShownColours(editor, first);
+    ASSERT_EQ(shownLine, FullPassColours(editor).substr(static_cast<std::size_t>(block.position() - first), shownLine.size()))
+        << round;
+    if (round % 8 == 0) ASSERT_EQ(AllShownColours(editor), FullPassColours(editor)) << round;
   }
+}
+
+// A bracket opened at the top reaches down to the first ']'; a line shown far below it, past
+// that ']', was never shown in between and must still start outside the run.
+TEST_F(EditorTest, ALineShownFarBelowAnEditStartsInTheStateTheLinesAboveLeave) {
+  editor.resize(300, 60);
+  std::string text = "a\r\n";
+  for (int line = 0; line < 100; ++line) text += "plain if\r\n";
+  text += "tail] if\r\n";
+  for (int line = 0; line < 50; ++line) text += "plain if\r\n";
+  SetText(text);
+  AllShownColours(editor);
+  editor.SetSel(0, 0);
+  editor.ReplaceSelection("[", true);
+  EXPECT_EQ(ShownColours(editor, 140), "kkkkkkbb");
+  EXPECT_EQ(ShownColours(editor, 101), "bbbbbkbb");
+  EXPECT_EQ(ShownColours(editor, 50), "bbbbbbbb");
+  EXPECT_EQ(AllShownColours(editor), FullPassColours(editor));
 }
 
 // A load, a sort and any other replacement of the whole text are coloured at once, also when the

@@ -146,4 +146,15 @@ LexState SyntaxColorizer::Colorize(std::u16string_view text, LexState state, std
   return ColorizingPass(*this, state, runs).Run(text);
 }
 
+LexState SyntaxColorizer::StateAfter(std::u16string_view text, LexState state) const {
+  for (char16_t c : text) {
+    if (state == LexState::Plain) {
+      state = OpenedState(c);
+    } else if (c == u']') {
+      state = LexState::Plain;
+    }
+  }
+  return state;
+}
+
 }  // namespace zv

@@ -35,6 +35,8 @@ class SyntaxColorizer {
   // Colouring a text line by line, each line starting in the state the one before ended in,
   // gives the runs of colouring it whole.
   LexState Colorize(std::u16string_view text, LexState state, std::vector<StyleRun>& runs) const;
+  // The state Colorize would return, without the runs.
+  LexState StateAfter(std::u16string_view text, LexState state) const;
 
   const ColorStyle& Style(int index) const { return styles_[index]; }
   const std::vector<ColorStyle>& Styles() const { return styles_; }

@@ -1,19 +1,56 @@
 #include "mainwnd/logic/preview_entries.h"
 
-#include "lyric/sorting.h"
-
 namespace zv {
 
-std::vector<PreviewEntry> PreviewEntries(const LyricBuffer& text) {
-  std::vector<TimedLineRecord> records;
-  SplitLines(text, records);
+RecordList PreviewLineList::ReadLine(const LyricBuffer& text, int line) {
+  RecordList records;
+  SplitLine(line, text.GetLine(line), records);
   KeepWordTagsWithTheirTag(records);
+  // Trimmed now, so that the list only has to leave out what is empty; an empty record stays
+  // until then, as its tag still places the untagged lines below it.
+  TrimRecordTexts(records);
+  return records;
+}
+
+void PreviewLineList::ReadAll(const LyricBuffer& text) {
+  lines_.clear();
+  const int count = text.GetLineCount();
+  lines_.reserve(static_cast<std::size_t>(count));
+  for (int line = 0; line < count; ++line) lines_.push_back(ReadLine(text, line));
+}
+
+bool PreviewLineList::TextChanged(const LyricBuffer& text, long position, long added) {
+  constexpr int kMostLinesReadAtOnce = 64;
+  const int first = text.LineFromChar(position);
+  const int lastNow = text.LineFromChar(position + added);
+  const int lastBefore = lastNow - (text.GetLineCount() - LineCount());
+  if (lastNow - first >= kMostLinesReadAtOnce || lastBefore < first || lastBefore >= LineCount()) return false;
+  const auto at = lines_.begin() + first;
+  const int before = lastBefore - first + 1;
+  const int now = lastNow - first + 1;
+  if (now < before) lines_.erase(at + now, at + before);
+  if (now > before) lines_.insert(at + before, static_cast<std::size_t>(now - before), RecordList());
+  for (int line = first; line <= lastNow; ++line) lines_[static_cast<std::size_t>(line)] = ReadLine(text, line);
+  return true;
+}
+
+std::vector<PreviewEntry> PreviewLineList::Entries() const {
+  std::size_t count = 0;
+  for (const RecordList& line : lines_) count += line.size();
+  RecordList records;
+  records.reserve(count);
+  for (std::size_t line = 0; line < lines_.size(); ++line) {
+    for (const TimedLineRecord& record : lines_[line]) {
+      records.push_back(record);
+      records.back().line = static_cast<int>(line);
+    }
+  }
   SortRecords(records);
-  DropEmptyRecords(records);
   std::vector<PreviewEntry> entries;
   entries.reserve(records.size());
-  for (TimedLineRecord& record : records)
-    entries.push_back({!record.tag.empty(), record.time, record.Text()});
+  for (TimedLineRecord& record : records) {
+    if (!record.Text().empty()) entries.push_back({!record.tag.empty(), record.time, record.Text()});
+  }
   return entries;
 }
 

@@ -84,7 +84,8 @@ TEST(SyntaxColorizerTest, StyleTableMatchesTheColours) {
 }
 
 // Colouring line by line, each line starting where the one before ended, is what the editor
-// does; it must give the colours of one pass over the whole text.
+// does; it must give the colours of one pass over the whole text. The state alone, as the editor
+// follows it through lines it does not show, must be the one colouring ends in.
 TEST(SyntaxColorizerTest, LineByLineEqualsWholeText) {
   const std::u16string pieces[] = {u"[", u"]", u"if", u"x", u" ", u"\n", u"#define", u"\u4E2D", u"once", u"[00:01.00]", u"_"};
   std::mt19937 random(7);
@@ -98,7 +99,10 @@ TEST(SyntaxColorizerTest, LineByLineEqualsWholeText) {
     for (;;) {
       std::size_t end = std::min(text.find(u'\n', start), text.size());
       std::vector<StyleRun> runs;
-      state = Colorizer().Colorize(std::u16string_view(text).substr(start, end - start), state, runs);
+      const std::u16string_view line = std::u16string_view(text).substr(start, end - start);
+      const LexState stateAfterAlone = Colorizer().StateAfter(line, state);
+      state = Colorizer().Colorize(line, state, runs);
+      ASSERT_EQ(stateAfterAlone, state) << round;
       for (const StyleRun& run : runs) byLines.append(static_cast<std::size_t>(run.length), static_cast<char>('0' + run.style));
       if (end == text.size()) break;
       byLines += whole[end];  // the line break itself
