@@ -46,6 +46,9 @@ class CWaveformStrip : public QWidget {
   bool Decoding() const { return job_ != nullptr; }
   // The peaks of the song in hand (empty while decoding or when it could not be decoded).
   const WaveformPeaks& Peaks() const { return peaks_; }
+  // What the strip says instead of or over the waveform: the decoding's progress, why the song
+  // cannot be shown, or that there is no song; empty when the waveform speaks for itself.
+  QString StatusText() const;
   // Reads the song, the position and the decoder's progress; runs on the strip's timer.
   void Tick();
 
@@ -65,7 +68,6 @@ class CWaveformStrip : public QWidget {
   void StartDecoding(const std::string& path);
   int DurationCs() const;
   void DrawMarks(class QPainter& painter);
-  QString StatusText() const;
 
   LyricBuffer& lyric_;
   Hooks hooks_;
