@@ -74,7 +74,8 @@ void CWaveformStrip::Tick() {
     peaks_ = std::move(decoded.peaks);
     failure_ = std::move(decoded.failure);
   }
-  view_.spanCs = ZoomedSpan(view_.spanCs, 0, DurationCs());
+  // The span fits the song once its length is known; until then it stays as it is.
+  if (const int duration = DurationCs(); duration > 0) view_.spanCs = ZoomedSpan(view_.spanCs, 0, duration);
   const int position = Centiseconds(hooks_.position());
   if (position != positionCs_) {
     view_ = FollowPosition(view_, positionCs_, position, DurationCs());

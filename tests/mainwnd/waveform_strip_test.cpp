@@ -134,6 +134,17 @@ TEST_F(WaveformStripTest, ShowsWhyASongCannotBeDrawn) {
   EXPECT_FALSE(strip.StatusText().contains('\n'));
 }
 
+TEST_F(WaveformStripTest, ShowsTwentySecondsAtFirstOrAShorterSongWholeOnceItsLengthIsKnown) {
+  auto window = OpenWindow();
+  window->OnCommand(ID_SHOW_WAVEFORM);
+  CWaveformStrip& strip = *window->WaveformStrip();
+  strip.Tick();  // no song, so no length yet
+  EXPECT_EQ(strip.View().spanCs, CWaveformStrip::kFirstSpanCs);
+  ASSERT_TRUE(window->Document().SetSong(test::SongPath("gaps.mp3")));
+  ASSERT_TRUE(test::WaitUntil([&] { return !strip.Decoding() && !strip.Peaks().Empty(); }));
+  EXPECT_EQ(strip.View().spanCs, strip.Peaks().DurationCs());
+}
+
 TEST_F(WaveformStripTest, AClickSeeksToTheTimeUnderIt) {
   auto window = OpenDecodedWindow();
   CWaveformStrip* strip = window->WaveformStrip();
