@@ -196,10 +196,13 @@ void CWaveformStrip::wheelEvent(QWheelEvent* event) {
   const int delta = event->angleDelta().y();
   const int notches = delta / 120 != 0 ? delta / 120 : (delta > 0) - (delta < 0);
   if (notches == 0) return event->ignore();
-  if (event->modifiers() & Qt::ControlModifier)
-    view_ = ZoomAt(view_, notches, event->position().x(), DurationCs());
-  else
+  if (event->modifiers() & Qt::ControlModifier) {
+    // The playing line stays where it is while the user zooms; out of view, the pointer's time does.
+    const double anchor = view_.Shows(positionCs_) ? view_.XOfTime(positionCs_) : event->position().x();
+    view_ = ZoomAt(view_, notches, anchor, DurationCs());
+  } else {
     view_ = Scrolled(view_, notches, DurationCs());
+  }
   event->accept();
   update();
 }

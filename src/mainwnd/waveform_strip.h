@@ -41,6 +41,8 @@ class CWaveformStrip : public QWidget {
   void SetCaretLine(int line);
 
   const StripView& View() const { return view_; }
+  // The playing position as last read, in centiseconds.
+  int PositionCs() const { return positionCs_; }
   const std::vector<TagMark>& Marks();
   // True while the song in hand is being decoded.
   bool Decoding() const { return job_ != nullptr; }

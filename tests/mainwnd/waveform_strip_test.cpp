@@ -188,24 +188,37 @@ TEST_F(WaveformStripTest, DoubleClickOnAMarkPutsTheCaretOnItsLine) {
   EXPECT_EQ(window->Editor()->LineFromChar(-1), 2);
 }
 
-TEST_F(WaveformStripTest, CtrlWheelZoomsAboutThePointerAndTheWheelScrollsInTime) {
+TEST_F(WaveformStripTest, CtrlWheelZoomsAboutThePlayingLineOrElseThePointerAndTheWheelScrolls) {
   auto window = OpenDecodedWindow();
   CWaveformStrip* strip = window->WaveformStrip();
   const int song = strip->Peaks().DurationCs();
   EXPECT_EQ(strip->View().spanCs, song);  // a 10-second song fits whole at first
+  window->Player().Seek(7.0);
+  ASSERT_TRUE(test::WaitUntil([&] {
+    strip->Tick();
+    return std::abs(strip->PositionCs() - 700) <= 2;
+  }));
+  const int playing = strip->PositionCs();
+  const double playingX = strip->View().XOfTime(playing);
   Wheel(strip, 100, 120, Qt::ControlModifier);
-  const int under = strip->View().TimeOfX(100);
   Wheel(strip, 100, 120, Qt::ControlModifier);
   EXPECT_LT(strip->View().spanCs, song);
-  EXPECT_NEAR(strip->View().TimeOfX(100), under, 2);
+  EXPECT_NEAR(strip->View().XOfTime(playing), playingX, 1.0);  // the playing line stays where it was
   for (int i = 0; i < 10; ++i) Wheel(strip, 100, 120, Qt::ControlModifier);
   EXPECT_EQ(strip->View().spanCs, kShortestSpanCs);
 
-  const int start = strip->View().startCs;
-  Wheel(strip, 100, -120, Qt::NoModifier);
-  EXPECT_EQ(strip->View().startCs, start + 50);
-  Wheel(strip, 100, 120, Qt::NoModifier);
-  EXPECT_EQ(strip->View().startCs, start);
+  // Scrolled back to the start, a tenth of the span a notch, the playing line is out of view:
+  // the zoom keeps the time under the pointer instead.
+  for (int i = 0; i < 20; ++i) Wheel(strip, 100, 120, Qt::NoModifier);
+  EXPECT_EQ(strip->View().startCs, 0);
+  for (int i = 0; i < 3; ++i) Wheel(strip, 100, -120, Qt::NoModifier);
+  EXPECT_EQ(strip->View().startCs, 150);
+  strip->Tick();
+  EXPECT_EQ(strip->View().startCs, 150);  // a paused song does not pull the view back
+  const int under = strip->View().TimeOfX(100);
+  Wheel(strip, 100, -120, Qt::ControlModifier);
+  EXPECT_GT(strip->View().spanCs, kShortestSpanCs);
+  EXPECT_NEAR(strip->View().TimeOfX(100), under, 2);
   for (int i = 0; i < 20; ++i) Wheel(strip, 100, -120, Qt::ControlModifier);
   EXPECT_EQ(strip->View().spanCs, song);
 }
