@@ -122,17 +122,33 @@ void CWaveformStrip::paintEvent(QPaintEvent*) {
 void CWaveformStrip::DrawMarks(QPainter& painter) {
   const std::vector<TagMark>& marks = Marks();
   const QFontMetrics metrics = painter.fontMetrics();
+  struct Label {
+    double x;
+    QString text;
+    bool caret;
+  };
+  std::vector<Label> labels;
+  std::vector<QLineF> lines[2];  // the other marks, the caret line's marks
   double labelsFreeFrom = -1e9;  // labels never overlap: one starts where the last one ended
   for (std::size_t i : VisibleMarks(marks, view_)) {
     const TagMark& mark = marks[i];
     const double x = std::floor(view_.XOfTime(mark.timeCs)) + 0.5;
-    painter.setPen(mark.line == caretLine_ ? kCaretMark : kMark);
-    painter.drawLine(QPointF(x, 0), QPointF(x, height()));
+    const bool caret = mark.line == caretLine_;
+    lines[caret].emplace_back(x, 0.0, x, static_cast<double>(height()));
     if (x >= labelsFreeFrom && !mark.text.empty()) {
-      const QString label = metrics.elidedText(AnsiToQString(mark.text), Qt::ElideRight, kLabelMaxWidth);
-      painter.drawText(QPointF(x + 2, metrics.ascent()), label);
-      labelsFreeFrom = x + metrics.horizontalAdvance(label) + 6;
+      labels.push_back({x, metrics.elidedText(AnsiToQString(mark.text), Qt::ElideRight, kLabelMaxWidth), caret});
+      labelsFreeFrom = x + metrics.horizontalAdvance(labels.back().text) + 6;
     }
+  }
+  painter.setPen(kMark);
+  painter.drawLines(lines[0].data(), static_cast<int>(lines[0].size()));
+  painter.setPen(kCaretMark);
+  painter.drawLines(lines[1].data(), static_cast<int>(lines[1].size()));
+  // The labels go over the lines of the marks they hide, each on a patch of the background.
+  for (const Label& label : labels) {
+    painter.fillRect(QRectF(label.x + 1, 0, metrics.horizontalAdvance(label.text) + 3, kLabelRowHeight), kBackground);
+    painter.setPen(label.caret ? kCaretMark : kMark);
+    painter.drawText(QPointF(label.x + 2, metrics.ascent()), label.text);
   }
   if (dragging_) {
     const double x = view_.XOfTime(dragTimeCs_);
