@@ -38,6 +38,11 @@ CWaveformStrip::CWaveformStrip(QWidget* parent, LyricBuffer& lyric, Hooks hooks)
 
 CWaveformStrip::~CWaveformStrip() = default;
 
+void CWaveformStrip::TextChanged() {
+  marksStale_ = true;
+  update();
+}
+
 void CWaveformStrip::SetCaretLine(int line) {
   if (line == caretLine_) return;
   caretLine_ = line;
@@ -58,6 +63,7 @@ int CWaveformStrip::DurationCs() const {
 
 void CWaveformStrip::StartDecoding(const std::string& path) {
   songPath_ = path;
+  view_.startCs = 0;
   job_.reset();
   peaks_ = WaveformPeaks();
   failure_.clear();

@@ -36,8 +36,8 @@ class CWaveformStrip : public QWidget {
   CWaveformStrip(QWidget* parent, LyricBuffer& lyric, Hooks hooks);
   ~CWaveformStrip() override;
 
-  // The lyric changed: the marks are built again before the next picture.
-  void TextChanged() { marksStale_ = true; }
+  // The lyric changed: the marks are built again for the next picture, drawn soon.
+  void TextChanged();
   void SetCaretLine(int line);
 
   const StripView& View() const { return view_; }

@@ -179,6 +179,32 @@ TEST_F(WaveformStripTest, DraggingAMarkRetimesItsTagAsOneUndoStep) {
   EXPECT_EQ(strip->Marks()[1].timeCs, 400);
 }
 
+// Counts the pictures a widget paints.
+class PaintCounter : public QObject {
+ public:
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+TEST_F(WaveformStripTest, AnEditOfThePausedLyricIsDrawnAtOnce) {
+  auto window = OpenDecodedWindow();
+  CWaveformStrip* strip = window->WaveformStrip();
+  CSyntaxRichEditCtrl& editor = *window->Editor();
+  const long third = editor.LineIndex(2);
+  editor.SetSel(third, third);
+  test::RunEventsFor(100);
+  PaintCounter counter;
+  strip->installEventFilter(&counter);
+  editor.SetSel(third, third + 10);  // the tag of the caret line, retyped
+  editor.ReplaceSelection("[00:02.00]", true);
+  test::RunEventsFor(100);
+  EXPECT_GT(counter.paints, 0);
+  EXPECT_EQ(strip->Marks()[1].timeCs, 200);
+}
+
 TEST_F(WaveformStripTest, DoubleClickOnAMarkPutsTheCaretOnItsLine) {
   auto window = OpenDecodedWindow();
   CWaveformStrip* strip = window->WaveformStrip();
