@@ -82,11 +82,14 @@ XSession::~XSession() {
   }
 }
 
-pid_t XSession::Start(const std::string& program, const std::map<std::string, std::string>& environment) {
+pid_t XSession::Start(const std::string& program, const std::map<std::string, std::string>& environment,
+                      const std::vector<std::string>& arguments) {
   std::map<std::string, std::string> all = environment;
   all["DISPLAY"] = display_;
   all["QT_QPA_PLATFORM"] = "xcb";
-  return Spawn({program}, all);
+  std::vector<std::string> command{program};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  return Spawn(command, all);
 }
 
 void XSession::Stop(pid_t pid) {

@@ -27,8 +27,9 @@ class XSession {
   // Empty when the session runs; else why it could not start (no Xvfb or openbox installed).
   const std::string& Failure() const { return failure_; }
 
-  // Starts `program` on the display with the extra `environment`; the process id.
-  pid_t Start(const std::string& program, const std::map<std::string, std::string>& environment);
+  // Starts `program` with `arguments` on the display with the extra `environment`; the process id.
+  pid_t Start(const std::string& program, const std::map<std::string, std::string>& environment,
+              const std::vector<std::string>& arguments = {});
   // Ends process `pid` (SIGTERM) and waits for it.
   void Stop(pid_t pid);
   // Waits until process `pid` ends; false when it had to be stopped (SIGTERM after a while).
