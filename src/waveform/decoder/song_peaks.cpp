@@ -4,6 +4,7 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
+#include <libavutil/dict.h>
 #include <libavutil/opt.h>
 #include <libswresample/swresample.h>
 }
@@ -36,8 +37,14 @@ DecodedPeaks Failed(const char* reason) { return {WaveformPeaks(), reason}; }
 class SongDecoder {
  public:
   const char* Open(const std::string& path) {
+    // The song is a local file whatever its name looks like: FFmpeg would take a name such as
+    // "x:y.mp3" for a protocol, so the file protocol is named and the only one allowed.
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
     AVFormatContext* format = nullptr;
-    if (avformat_open_input(&format, path.c_str(), nullptr, nullptr) < 0) return "无法打开歌曲文件";
+    const int opened = avformat_open_input(&format, ("file:" + path).c_str(), nullptr, &options);
+    av_dict_free(&options);
+    if (opened < 0) return "无法打开歌曲文件";
     format_.reset(format);
     if (avformat_find_stream_info(format, nullptr) < 0) return "无法读取歌曲的格式";
     const AVCodec* codec = nullptr;

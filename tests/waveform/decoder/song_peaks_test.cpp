@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 #include <vector>
@@ -58,6 +59,19 @@ TEST(SongPeaks, WhatCannotBeDecodedGivesAOneLineReason) {
     EXPECT_FALSE(decoded.failure.empty()) << path;
     EXPECT_EQ(decoded.failure.find('\n'), std::string::npos) << path;
   }
+}
+
+TEST(SongPeaks, APathIsAlwaysAFileNeverAProtocol) {
+  // "gaps:x.mp3" in the working folder would read as the protocol "gaps" to FFmpeg.
+  const std::filesystem::path folder = ::testing::TempDir() + "protocol_like";
+  std::filesystem::create_directories(folder);
+  std::filesystem::copy_file(Song("gaps.mp3"), folder / "gaps:x.mp3", std::filesystem::copy_options::overwrite_existing);
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(folder);
+  const zv::DecodedPeaks decoded = Decode("gaps:x.mp3");
+  std::filesystem::current_path(before);
+  EXPECT_EQ(decoded.failure, "");
+  EXPECT_NEAR(decoded.peaks.DurationCs(), 1000, 5);
 }
 
 TEST(PeakDecodeJob, RunsInTheBackgroundAndCancelsWhenDropped) {
