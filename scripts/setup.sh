@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   libxcb1-dev
+  libavformat-dev libavcodec-dev libswresample-dev libavutil-dev
   ffmpeg xvfb xauth xdotool x11-utils openbox imagemagick fonts-wqy-microhei
   dpkg-dev desktop-file-utils shared-mime-info
 )

@@ -26,22 +26,27 @@ std::optional<NudgedTag> NudgeLeadingTag(std::string_view line, int milliseconds
   return NudgedTag{length, FormatCentisecondsTag(moved)};
 }
 
-void NudgeTimeTag(LyricBuffer& buffer, int milliseconds) {
-  const int line = buffer.LineFromChar(-1);
+void RewriteLineTag(LyricBuffer& buffer, int line, std::size_t offset, std::size_t oldBytes, const std::string& tag,
+                    UndoJoin join) {
   const std::string text = buffer.GetLine(line);
-  const std::optional<NudgedTag> nudged = NudgeLeadingTag(text, milliseconds);
-  if (!nudged || text.compare(0, nudged->oldBytes, nudged->tag) == 0) return;
+  if (offset + oldBytes > text.size() || text.compare(offset, oldBytes, tag) == 0) return;
   long start, end;
   buffer.GetSel(start, end);
-  const long lineStart = buffer.LineIndex(line);
-  const long oldLength = Characters(std::string_view(text).substr(0, nudged->oldBytes));
-  const long newLength = static_cast<long>(nudged->tag.size());
-  ScopedUndoStep step(buffer, UndoJoin::kRepeatedNudge);
+  const long at = buffer.LineIndex(line) + Characters(std::string_view(text).substr(0, offset));
+  const long oldLength = Characters(std::string_view(text).substr(offset, oldBytes));
+  const long newLength = static_cast<long>(tag.size());
+  ScopedUndoStep step(buffer, join);
   buffer.HideSelection(true);
-  buffer.SetSel(lineStart, lineStart + oldLength);
-  buffer.ReplaceSelection(nudged->tag, true);
-  buffer.SetSel(AfterRewrite(start, lineStart, oldLength, newLength), AfterRewrite(end, lineStart, oldLength, newLength));
+  buffer.SetSel(at, at + oldLength);
+  buffer.ReplaceSelection(tag, true);
+  buffer.SetSel(AfterRewrite(start, at, oldLength, newLength), AfterRewrite(end, at, oldLength, newLength));
   buffer.HideSelection(false);
+}
+
+void NudgeTimeTag(LyricBuffer& buffer, int milliseconds) {
+  const int line = buffer.LineFromChar(-1);
+  const std::optional<NudgedTag> nudged = NudgeLeadingTag(buffer.GetLine(line), milliseconds);
+  if (nudged) RewriteLineTag(buffer, line, 0, nudged->oldBytes, nudged->tag, UndoJoin::kRepeatedNudge);
 }
 
 }  // namespace zv

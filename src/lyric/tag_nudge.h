@@ -20,6 +20,12 @@ struct NudgedTag {
 // when the line has no leading tag.
 std::optional<NudgedTag> NudgeLeadingTag(std::string_view line, int milliseconds);
 
+// Rewrites the `oldBytes` bytes at byte `offset` of `line` as `tag`, as one undo step; the
+// selection keeps covering the same characters. Nothing happens when the bytes are `tag`
+// already or lie past the line.
+void RewriteLineTag(LyricBuffer& buffer, int line, std::size_t offset, std::size_t oldBytes, const std::string& tag,
+                    UndoJoin join = UndoJoin::kNever);
+
 // Nudges the first leading tag of the caret line as one undo step; nudges of the same tag that
 // follow one another undo together. The selection keeps covering the same characters. A line
 // without a tag stays as it is.

@@ -158,6 +158,7 @@ void CMainWnd::SetUp() {
   document_.SetUp();
   document_.AttachEditor(editor_);
   SetUpTimingTools();
+  SetUpWaveform();
   findReplace_ = new FindReplaceController(*editor_, ApplicationDirectory() + "ding.wav", this);
 
   previewTimer_ = startTimer(kPreviewTimerMs);
@@ -210,7 +211,7 @@ void CMainWnd::LayoutOnSize() {
   const MetadataBand band = LayoutMetadataBand(w, b);
   for (const ControlRect& field : band.fields) PlaceControl(Control(field.id), field.rect);
   PlaceControl(Control(IDC_UPLOAD), band.uploadButton);
-  const Rect pane = EditorRect(w, b, band.height);
+  const Rect pane = PlaceWaveform(EditorRect(w, b, band.height));
   PlaceControl(editor_, pane);
   PlaceControl(preview_, pane);
 }

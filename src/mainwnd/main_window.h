@@ -34,6 +34,7 @@ class MainWindowSkin;
 class FindReplaceController;
 class CSyntaxRichEditCtrl;
 class Transport;
+class CWaveformStrip;
 
 class CMainWnd : public QWidget, public MessageTarget, public HeaderFields {
  public:
@@ -80,6 +81,8 @@ class CMainWnd : public QWidget, public MessageTarget, public HeaderFields {
   Transport& TransportControls() { return *transport_; }
   FindReplaceController& FindReplace() const { return *findReplace_; }
   bool PreviewVisible() const;
+  // The waveform strip (main_window_waveform.cpp); hidden unless the user shows it.
+  CWaveformStrip* WaveformStrip() const { return waveform_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -104,6 +107,12 @@ class CMainWnd : public QWidget, public MessageTarget, public HeaderFields {
   void CalibrateReaction();
   void ShowKeyboardReference();
   void FillTimingMenu(QMenu& menu) const;
+  // The waveform strip (main_window_waveform.cpp): false when `id` is not its command.
+  bool OnWaveformCommand(int id);
+  void SetUpWaveform();
+  void FillWaveformMenu(QMenu& menu) const;
+  // Puts the strip, when shown, at the top of the editor's rectangle; the rest is the editor's.
+  Rect PlaceWaveform(Rect pane) const;
   void ShowContextMenu(const QPoint& position);
   // The file in view: the title row, the caption and the status row brought up to date, and a
   // lyric that has just come into view put first in the recent list.
@@ -136,7 +145,8 @@ class CMainWnd : public QWidget, public MessageTarget, public HeaderFields {
   FindReplaceController* findReplace_ = nullptr;  // a child of the window
   std::unique_ptr<Transport> transport_;
   MainWindowSkin* skin_ = nullptr;  // a child of the window
-  CWordMode* wordMode_ = nullptr;    // a child of the window
+  CWordMode* wordMode_ = nullptr;       // a child of the window
+  CWaveformStrip* waveform_ = nullptr;  // a child of the window
   bool previewCommandEnabled_ = true;
   bool canPaste_ = false;
   bool initialised_ = false;

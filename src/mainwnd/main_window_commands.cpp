@@ -140,7 +140,7 @@ void CMainWnd::OnCommand(int id) {
       return;
     }
     default:
-      if (OnTimingCommand(id)) return;
+      if (OnTimingCommand(id) || OnWaveformCommand(id)) return;
       if (std::optional<FileEncoding> encoding = SaveEncodingOfCommand(id)) document_.SetSaveEncoding(*encoding);
       break;
   }
@@ -218,6 +218,7 @@ void CMainWnd::FillContextMenu(QMenu& menu) const {
   AddRecentLyricsMenu(menu, IsCommandEnabled(ID_OPEN_LYRIC, state));
   AppendSaveEncodingMenu(menu, document_.SaveEncoding());
   FillTimingMenu(menu);
+  FillWaveformMenu(menu);
 }
 
 void CMainWnd::ShowContextMenu(const QPoint&) {

@@ -2,8 +2,11 @@
 // the editor runs as its own process and is driven by real pointer events.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
+#include "lyric/time_tag.h"
 #include "mainwnd/desktop/desktop_editor.h"
 #include "mainwnd/desktop/x_session.h"
 
@@ -115,6 +118,36 @@ TEST_P(SkinnedWindowDesktopTest, OpensCentredAt450By500ThenReopensWhereItWasClos
   window = Launch();
   ASSERT_FALSE(window.empty());
   EXPECT_EQ(WaitForGeometry(window, closed), closed);
+}
+
+// The waveform strip under a real pointer: a mark dragged to the right retimes its tag, and the
+// host player gets the lyric back with the new tag when the window closes.
+TEST_P(SkinnedWindowDesktopTest, DraggingAWaveformMarkRetimesTheTagTheHostGetsBack) {
+  std::ofstream(editor_->Folder().Path("app/config.ini")) << "[General]\r\nShowWaveform=1\r\n";
+  const std::string song = editor_->Folder().Path("gaps.mp3");
+  std::filesystem::copy_file(std::string(ZV_TEST_SONG_DIR) + "/gaps.mp3", song);
+  const std::string lyric = editor_->Folder().Write("gaps.lrc", "[00:00.50]one\r\n[00:04.00]two\r\n[00:08.00]three\r\n");
+  const std::string window = editor_->Launch({song, lyric});
+  ASSERT_FALSE(window.empty());
+  for (int i = 0; i < 20; ++i) XSession::Pause();  // the song decoded: its 10 seconds fill the strip
+
+  const ScreenRect r = session_->Geometry(window);
+  const int stripWidth = r.width - 2 * kFrameLeft;  // the strip spans the client area under the slider
+  const int markX = 400 * stripWidth / 1000;
+  constexpr int kDragPixels = 45;
+  session_->Drag(r.x + kFrameLeft + markX, r.y + kFrameTop + 115, kDragPixels, 0);
+  session_->XDoTool("windowactivate --sync " + window);
+  session_->Click(r.x + kFrameLeft + stripWidth - 12, r.y + kFrameTop + 7);  // the close button
+  ASSERT_TRUE(editor_->WaitForExit());
+
+  std::ifstream file(lyric);
+  std::string lines[3];
+  for (std::string& line : lines) std::getline(file, line);
+  EXPECT_EQ(lines[0], "[00:00.50]one\r");
+  EXPECT_EQ(lines[2], "[00:08.00]three\r");
+  const int moved = TimeTagToCentiseconds(lines[1]);
+  EXPECT_NEAR(moved, 400 + kDragPixels * 1000.0 / stripWidth, 2) << lines[1];
+  EXPECT_EQ(lines[1].substr(10), "two\r");
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutWindowManager, SkinnedWindowDesktopTest, ::testing::Bool(),
