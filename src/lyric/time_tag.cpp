@@ -16,8 +16,8 @@ constexpr std::size_t kShortestTagCloseIndex = 9;
 // Appends `value` as printf's "%02lld" writes it.
 void AppendTwoDigitsAtLeast(std::string& text, long long value) {
   if (value >= 0 && value < 100) {
-    text += static_cast<char>('0' + value / 10);
-    text += static_cast<char>('0' + value % 10);
+    const char digits[2] = {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
+    text.append(digits, 2);
     return;
   }
   char digits[32];
@@ -25,25 +25,76 @@ void AppendTwoDigitsAtLeast(std::string& text, long long value) {
   text += digits;
 }
 
-// "[mm:ss.cc]" (or with the word tag's brackets), each field two digits at least. Written by
-// hand: a shift or a sort formats one tag per line, and printf's format parsing was a large part
-// of it.
-std::string FormatCentiseconds(long long minutes, long long seconds, long long centiseconds,
-                               TagBrackets brackets = kLineTagBrackets) {
-  std::string text(1, brackets.open);
+// Appends "[mm:ss.cc]" (or with the word tag's brackets), each field two digits at least.
+// Written by hand: a shift or a sort formats one tag per line, and printf's format parsing was a
+// large part of it.
+void AppendCentiseconds(std::string& text, long long minutes, long long seconds, long long centiseconds,
+                        TagBrackets brackets) {
+  text += brackets.open;
   AppendTwoDigitsAtLeast(text, minutes);
   text += ':';
   AppendTwoDigitsAtLeast(text, seconds);
   text += '.';
   AppendTwoDigitsAtLeast(text, centiseconds);
   text += brackets.close;
+}
+
+std::string FormatCentiseconds(long long minutes, long long seconds, long long centiseconds,
+                               TagBrackets brackets = kLineTagBrackets) {
+  std::string text;
+  text.reserve(10);
+  AppendCentiseconds(text, minutes, seconds, centiseconds, brackets);
   return text;
+}
+
+// A tag in the plain written form: the open bracket, digits, ':', digits, '.', digits and the
+// close bracket, with no white space or sign, at most nine digits a number. Nearly every tag
+// is written so; it reads at once as what the loose reading below makes of it.
+struct PlainTag {
+  std::size_t length = 0;  // 0: the text does not start with such a tag
+  int minutes = 0;
+  int seconds = 0;
+  int hundredths = 0;
+};
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Reads the digits at `at` into `value`, at least one and at most nine; the index after them,
+// or 0 when there are none or too many.
+std::size_t PlainNumber(std::string_view text, std::size_t at, int& value) {
+  const std::size_t first = at;
+  value = 0;
+  while (at < text.size() && IsDigit(text[at]) && at - first < 9) value = value * 10 + (text[at++] - '0');
+  return at == first || (at < text.size() && IsDigit(text[at])) ? 0 : at;
+}
+
+PlainTag ReadPlainTag(std::string_view text, TagBrackets brackets) {
+  PlainTag tag;
+  if (text.empty() || text[0] != brackets.open) return tag;
+  std::size_t at = PlainNumber(text, 1, tag.minutes);
+  if (at == 0 || at >= text.size() || text[at] != ':') return tag;
+  at = PlainNumber(text, at + 1, tag.seconds);
+  if (at == 0 || at >= text.size() || text[at] != '.') return tag;
+  const std::size_t fraction = at + 1;
+  int digits = 0;
+  at = PlainNumber(text, fraction, digits);
+  if (at == 0 || at >= text.size() || text[at] != brackets.close || at < kShortestTagCloseIndex) return tag;
+  tag.hundredths = (text[fraction] - '0') * 10 + (at - fraction > 1 ? text[fraction + 1] - '0' : 0);
+  tag.length = at + 1;
+  return tag;
 }
 
 // Reads "[%d:%d.%d]" and returns the number of conversions. The digits after the point are a
 // decimal fraction of a second, taken to the hundredth: [00:12.345] has 34, [00:12.5] has 50.
 int ScanMinutesSecondsFraction(std::string_view tag, TagBrackets brackets, int& minutes, int& seconds,
                                int& fraction) {
+  const PlainTag plain = ReadPlainTag(tag, brackets);
+  if (plain.length != 0) {
+    minutes = plain.minutes;
+    seconds = plain.seconds;
+    fraction = plain.hundredths;
+    return 3;
+  }
   LooseScanner scan(tag);
   if (!scan.Literal(brackets.open) || !scan.Integer(minutes)) return 0;
   if (!scan.Literal(':') || !scan.Integer(seconds)) return 1;
@@ -82,6 +133,7 @@ std::string FormatCentisecondsTag(long long centiseconds) {
 
 std::size_t LeadingTimeTagLength(std::string_view text, TagBrackets brackets) {
   if (text.empty() || text[0] != brackets.open) return 0;
+  if (const std::size_t plain = ReadPlainTag(text, brackets).length) return plain;
   std::size_t close = FindAnsiChar(text, brackets.close);
   if (close == std::string_view::npos || close < kShortestTagCloseIndex) return 0;
   LooseScanner scan(text.substr(0, close + 1));
@@ -109,29 +161,41 @@ bool ShiftTimeTag(std::string& tag, double deltaSeconds) {
   return ShiftTimeTagBy(tag, DeltaCentiseconds(deltaSeconds));
 }
 
-bool ShiftTimeTagBy(std::string& tag, long long deltaCentiseconds, TagBrackets brackets) {
+namespace {
+
+// Appends the tag at the start of `tag` moved by the centiseconds (see ShiftTimeTagBy); false,
+// and nothing appended, when it does not read as "[%d:%d.%d]".
+bool AppendShiftedTag(std::string_view tag, long long deltaCentiseconds, TagBrackets brackets, std::string& out) {
   int minutes = 0, seconds = 0, fraction = 0;
   if (ScanMinutesSecondsFraction(tag, brackets, minutes, seconds, fraction) != 3) return false;
   long long t = (minutes * 60LL + seconds) * 100LL + fraction + Clamp(deltaCentiseconds, -kLargestDelta, kLargestDelta);
   t = Clamp(t, 0, kLargestTagCentiseconds);
-  tag = FormatCentiseconds(t / 100 / 60, t / 100 % 60, t % 100, brackets);
+  AppendCentiseconds(out, t / 100 / 60, t / 100 % 60, t % 100, brackets);
+  return true;
+}
+
+}  // namespace
+
+bool ShiftTimeTagBy(std::string& tag, long long deltaCentiseconds, TagBrackets brackets) {
+  std::string shifted;
+  if (!AppendShiftedTag(tag, deltaCentiseconds, brackets, shifted)) return false;
+  tag.swap(shifted);
   return true;
 }
 
 bool ShiftLineTags(std::string& line, double deltaSeconds) {
   // Built front to back in one pass, so a line of many tags costs its length, not its square.
+  const long long delta = DeltaCentiseconds(deltaSeconds);
+  const std::string_view text = line;
   std::string shifted;
   std::size_t pos = 0;
   for (;;) {
-    std::size_t length = LeadingTimeTagLength(std::string_view(line).substr(pos));
-    if (length == 0) break;
-    std::string tag = line.substr(pos, length);
-    if (!ShiftTimeTag(tag, deltaSeconds)) break;
-    shifted += tag;
+    const std::size_t length = LeadingTimeTagLength(text.substr(pos));
+    if (length == 0 || !AppendShiftedTag(text.substr(pos, length), delta, kLineTagBrackets, shifted)) break;
     pos += length;
   }
-  const std::size_t tagsEnd = pos + LeadingTimeTagsLength(std::string_view(line).substr(pos));
-  const bool wordsShifted = ShiftWordTags(line, tagsEnd, DeltaCentiseconds(deltaSeconds));
+  const std::size_t tagsEnd = pos + LeadingTimeTagsLength(text.substr(pos));
+  const bool wordsShifted = ShiftWordTags(line, tagsEnd, delta);
   if (pos == 0) return wordsShifted;
   line.replace(0, pos, shifted);
   return true;

@@ -299,8 +299,11 @@ std::size_t AnsiCharLength(std::string_view ansi, std::size_t i) {
 }
 
 std::size_t FindAnsiChar(std::string_view ansi, char c, std::size_t from) {
-  for (std::size_t i = from; i < ansi.size(); i += AnsiCharLength(ansi, i)) {
+  std::size_t i = from;
+  while (i < ansi.size()) {
     if (ansi[i] == c) return i;
+    // An ASCII byte is a character of its own; only a byte above it may start a longer one.
+    i += static_cast<unsigned char>(ansi[i]) < 0x80 ? 1 : AnsiCharLength(ansi, i);
   }
   return std::string_view::npos;
 }
