@@ -56,7 +56,6 @@ std::vector<std::u16string> SplitAtBreaks(std::u16string_view text) {
 // no more than the text itself and one piece are held; false when the producer reports an error.
 bool ReadLines(std::FILE* file, const EditStreamCallback& producer, std::vector<std::u16string>& lines) {
   LineDecoder decoder;
-  std::u16string decoded;
   lines.assign(1, std::u16string());
   std::vector<char> buffer(kStreamRequestBytes);
   for (;;) {
@@ -64,12 +63,9 @@ bool ReadLines(std::FILE* file, const EditStreamCallback& producer, std::vector<
     if (producer(file, buffer.data(), kStreamRequestBytes, &count) != 0) return false;
     if (count <= 0) break;
     const std::size_t size = static_cast<std::size_t>(std::min(count, kStreamRequestBytes));
-    decoder.Feed(std::string_view(buffer.data(), size), decoded);
-    AppendSplit(decoded, lines);
-    decoded.clear();
+    decoder.Feed(std::string_view(buffer.data(), size), lines);
   }
-  decoder.Finish(decoded);
-  AppendSplit(decoded, lines);
+  decoder.Finish(lines);
   return true;
 }
 

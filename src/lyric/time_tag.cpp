@@ -13,30 +13,48 @@ namespace {
 
 constexpr std::size_t kShortestTagCloseIndex = 9;
 
-// Appends `value` as printf's "%02lld" writes it.
-void AppendTwoDigitsAtLeast(std::string& text, long long value) {
+// Writes `value` as printf's "%02lld" writes it at `to` (room for 21 characters) and returns the
+// end.
+char* WriteTwoDigitsAtLeast(char* to, long long value) {
   if (value >= 0 && value < 100) {
-    const char digits[2] = {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
-    text.append(digits, 2);
-    return;
+    *to++ = static_cast<char>('0' + value / 10);
+    *to++ = static_cast<char>('0' + value % 10);
+    return to;
   }
   char digits[32];
-  std::snprintf(digits, sizeof digits, "%02lld", value);
-  text += digits;
+  const int length = std::snprintf(digits, sizeof digits, "%02lld", value);
+  return std::copy(digits, digits + length, to);
 }
 
 // Appends "[mm:ss.cc]" (or with the word tag's brackets), each field two digits at least.
-// Written by hand: a shift or a sort formats one tag per line, and printf's format parsing was a
-// large part of it.
+// Written by hand and appended at once: a shift or a sort formats one tag per line, and
+// printf's format parsing was a large part of it.
 void AppendCentiseconds(std::string& text, long long minutes, long long seconds, long long centiseconds,
                         TagBrackets brackets) {
-  text += brackets.open;
-  AppendTwoDigitsAtLeast(text, minutes);
-  text += ':';
-  AppendTwoDigitsAtLeast(text, seconds);
-  text += '.';
-  AppendTwoDigitsAtLeast(text, centiseconds);
-  text += brackets.close;
+  char tag[80];
+  char* to = tag;
+  if (minutes >= 0 && minutes < 100 && seconds >= 0 && seconds < 100 && centiseconds >= 0 && centiseconds < 100) {
+    const char written[10] = {brackets.open,
+                              static_cast<char>('0' + minutes / 10),
+                              static_cast<char>('0' + minutes % 10),
+                              ':',
+                              static_cast<char>('0' + seconds / 10),
+                              static_cast<char>('0' + seconds % 10),
+                              '.',
+                              static_cast<char>('0' + centiseconds / 10),
+                              static_cast<char>('0' + centiseconds % 10),
+                              brackets.close};
+    text.append(written, sizeof written);
+    return;
+  }
+  *to++ = brackets.open;
+  to = WriteTwoDigitsAtLeast(to, minutes);
+  *to++ = ':';
+  to = WriteTwoDigitsAtLeast(to, seconds);
+  *to++ = '.';
+  to = WriteTwoDigitsAtLeast(to, centiseconds);
+  *to++ = brackets.close;
+  text.append(tag, static_cast<std::size_t>(to - tag));
 }
 
 std::string FormatCentiseconds(long long minutes, long long seconds, long long centiseconds,
@@ -59,28 +77,38 @@ struct PlainTag {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Reads the digits at `at` into `value`, at least one and at most nine; the index after them,
-// or 0 when there are none or too many.
-std::size_t PlainNumber(std::string_view text, std::size_t at, int& value) {
-  const std::size_t first = at;
+// Reads the digits at `at` into `value` and moves past them: true for one to nine digits.
+bool ReadPlainNumber(const char*& at, const char* end, int& value) {
+  const char* first = at;
+  const char* last = end - first > 9 ? first + 9 : end;
   value = 0;
-  while (at < text.size() && IsDigit(text[at]) && at - first < 9) value = value * 10 + (text[at++] - '0');
-  return at == first || (at < text.size() && IsDigit(text[at])) ? 0 : at;
+  while (at < last && IsDigit(*at)) value = value * 10 + (*at++ - '0');
+  return at != first && (at == end || !IsDigit(*at));
 }
+
+int TwoDigits(const char* at) { return (at[0] - '0') * 10 + (at[1] - '0'); }
 
 PlainTag ReadPlainTag(std::string_view text, TagBrackets brackets) {
   PlainTag tag;
-  if (text.empty() || text[0] != brackets.open) return tag;
-  std::size_t at = PlainNumber(text, 1, tag.minutes);
-  if (at == 0 || at >= text.size() || text[at] != ':') return tag;
-  at = PlainNumber(text, at + 1, tag.seconds);
-  if (at == 0 || at >= text.size() || text[at] != '.') return tag;
-  const std::size_t fraction = at + 1;
+  const char* const begin = text.data();
+  const char* const end = begin + text.size();
+  if (begin == end || *begin != brackets.open) return tag;
+  // "[mm:ss.xx]", as this program writes every tag, first.
+  if (text.size() >= 10 && IsDigit(begin[1]) && IsDigit(begin[2]) && begin[3] == ':' && IsDigit(begin[4]) &&
+      IsDigit(begin[5]) && begin[6] == '.' && IsDigit(begin[7]) && IsDigit(begin[8]) && begin[9] == brackets.close) {
+    return {10, TwoDigits(begin + 1), TwoDigits(begin + 4), TwoDigits(begin + 7)};
+  }
+  const char* at = begin + 1;
+  if (!ReadPlainNumber(at, end, tag.minutes) || at == end || *at != ':') return tag;
+  ++at;
+  if (!ReadPlainNumber(at, end, tag.seconds) || at == end || *at != '.') return tag;
+  const char* const fraction = ++at;
   int digits = 0;
-  at = PlainNumber(text, fraction, digits);
-  if (at == 0 || at >= text.size() || text[at] != brackets.close || at < kShortestTagCloseIndex) return tag;
-  tag.hundredths = (text[fraction] - '0') * 10 + (at - fraction > 1 ? text[fraction + 1] - '0' : 0);
-  tag.length = at + 1;
+  if (!ReadPlainNumber(at, end, digits) || at == end || *at != brackets.close) return tag;
+  const std::size_t close = static_cast<std::size_t>(at - begin);
+  if (close < kShortestTagCloseIndex) return tag;
+  tag.hundredths = (fraction[0] - '0') * 10 + (at - fraction > 1 ? fraction[1] - '0' : 0);
+  tag.length = close + 1;
   return tag;
 }
 
@@ -163,15 +191,33 @@ bool ShiftTimeTag(std::string& tag, double deltaSeconds) {
 
 namespace {
 
+// Appends the time moved by the centiseconds, as ShiftTimeTagBy writes it.
+void AppendMoved(std::string& out, int minutes, int seconds, int fraction, long long deltaCentiseconds,
+                 TagBrackets brackets) {
+  long long t = (minutes * 60LL + seconds) * 100LL + fraction + Clamp(deltaCentiseconds, -kLargestDelta, kLargestDelta);
+  t = Clamp(t, 0, kLargestTagCentiseconds);
+  AppendCentiseconds(out, t / 100 / 60, t / 100 % 60, t % 100, brackets);
+}
+
 // Appends the tag at the start of `tag` moved by the centiseconds (see ShiftTimeTagBy); false,
 // and nothing appended, when it does not read as "[%d:%d.%d]".
 bool AppendShiftedTag(std::string_view tag, long long deltaCentiseconds, TagBrackets brackets, std::string& out) {
   int minutes = 0, seconds = 0, fraction = 0;
   if (ScanMinutesSecondsFraction(tag, brackets, minutes, seconds, fraction) != 3) return false;
-  long long t = (minutes * 60LL + seconds) * 100LL + fraction + Clamp(deltaCentiseconds, -kLargestDelta, kLargestDelta);
-  t = Clamp(t, 0, kLargestTagCentiseconds);
-  AppendCentiseconds(out, t / 100 / 60, t / 100 % 60, t % 100, brackets);
+  AppendMoved(out, minutes, seconds, fraction, deltaCentiseconds, brackets);
   return true;
+}
+
+// Appends the line tag at the start of `text` moved by the centiseconds, and returns its length;
+// 0, and nothing appended, when there is none or it does not read as "[%d:%d.%d]".
+std::size_t AppendShiftedLeadingTag(std::string_view text, long long deltaCentiseconds, std::string& out) {
+  const PlainTag plain = ReadPlainTag(text, kLineTagBrackets);
+  if (plain.length != 0) {
+    AppendMoved(out, plain.minutes, plain.seconds, plain.hundredths, deltaCentiseconds, kLineTagBrackets);
+    return plain.length;
+  }
+  const std::size_t length = LeadingTimeTagLength(text);
+  return length != 0 && AppendShiftedTag(text.substr(0, length), deltaCentiseconds, kLineTagBrackets, out) ? length : 0;
 }
 
 }  // namespace
@@ -189,11 +235,7 @@ bool ShiftLineTags(std::string& line, double deltaSeconds) {
   const std::string_view text = line;
   std::string shifted;
   std::size_t pos = 0;
-  for (;;) {
-    const std::size_t length = LeadingTimeTagLength(text.substr(pos));
-    if (length == 0 || !AppendShiftedTag(text.substr(pos, length), delta, kLineTagBrackets, shifted)) break;
-    pos += length;
-  }
+  while (const std::size_t length = AppendShiftedLeadingTag(text.substr(pos), delta, shifted)) pos += length;
   const std::size_t tagsEnd = pos + LeadingTimeTagsLength(text.substr(pos));
   const bool wordsShifted = ShiftWordTags(line, tagsEnd, delta);
   if (pos == 0) return wordsShifted;

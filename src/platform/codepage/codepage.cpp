@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace zv {
@@ -93,6 +94,8 @@ class LearntAnswers {
     if (known == 0) known = ask();
     return known;
   }
+  // The answer learnt, or 0: a look-up short enough to stand inside a conversion loop.
+  Answer Known(std::size_t index) const { return answers_[index]; }
 
  private:
   std::vector<Answer> answers_ = std::vector<Answer>(kCount);
@@ -133,8 +136,10 @@ PairDecodings& ThreadPairDecodings() {
   return pairs;
 }
 
+std::size_t PairIndex(unsigned char lead, unsigned char trail) { return (lead - 0x81) * kTrails + (trail - 0x40); }
+
 char16_t DecodedPair(PairDecodings& pairs, unsigned char lead, unsigned char trail) {
-  return pairs.At((lead - 0x81) * kTrails + (trail - 0x40), [&] {
+  return pairs.At(PairIndex(lead, trail), [&] {
     const char pair[2] = {static_cast<char>(lead), static_cast<char>(trail)};
     std::u16string unit;
     const bool one = Decoder().Convert(pair, 2, unit) == 2 && unit.size() == 1 && unit[0] != 0;
@@ -207,24 +212,62 @@ void DecodeCharacterByCharacter(std::string_view ansi, std::u16string& out) {
   }
 }
 
+// Eight bytes, or four UTF-16 units, at a time: whether all of them are ASCII.
+constexpr std::uint64_t kHighBitOfEachByte = 0x8080808080808080ULL;
+constexpr std::uint64_t kNonAsciiBitsOfEachUnit = 0xFF80FF80FF80FF80ULL;
+
+template <typename Unit>
+bool AllAscii(const Unit* at, std::uint64_t nonAsciiBits) {
+  std::uint64_t word;
+  std::memcpy(&word, at, sizeof word);
+  return (word & nonAsciiBits) == 0;
+}
+
 // Appends the decoded text; true when iconv was asked for some of it. ASCII bytes (tags, line
-// breaks, most of a lyric's punctuation) are copied in runs between the runs of other bytes.
+// breaks, most of a lyric's punctuation) are copied eight at a time where they can be, and known
+// pairs are looked up one after another; a run of other bytes that holds anything else is
+// decoded as DecodeRun does.
 bool DecodeRuns(std::string_view ansi, std::u16string& out) {
   PairDecodings& pairs = ThreadPairDecodings();
   bool askedIconv = false;
-  const std::size_t at = out.size();
-  out.resize(at + ansi.size());
-  char16_t* written = out.data() + at;
+  const std::size_t size = ansi.size();
+  // Written into the thread's scratch space and appended at once: growing `out` first would fill
+  // it with zeros, unit by unit, only to write over them.
+  thread_local std::vector<char16_t> scratch;
+  if (scratch.size() < size) scratch.resize(std::max(size, 2 * scratch.size()));
+  char16_t* const begin = scratch.data();
+  char16_t* written = begin;
   const auto* bytes = reinterpret_cast<const unsigned char*>(ansi.data());
   std::size_t i = 0;
-  while (i < ansi.size()) {
-    while (i < ansi.size() && bytes[i] < 0x80) *written++ = bytes[i++];
-    if (i == ansi.size()) break;
+  while (i < size) {
+    if (i + 8 <= size && AllAscii(bytes + i, kHighBitOfEachByte)) {
+      for (std::size_t k = 0; k < 8; ++k) written[k] = bytes[i + k];
+      written += 8;
+      i += 8;
+      continue;
+    }
+    const unsigned char c = bytes[i];
+    if (c < 0x80) {
+      *written++ = c;
+      ++i;
+      continue;
+    }
+    // A known pair at the start of a run, or after the known pairs that began it, stands where
+    // DecodeRun would look it up too.
+    if (i + 1 < size && IsLead(c) && IsTrail(bytes[i + 1])) {
+      char16_t unit = pairs.Known(PairIndex(c, bytes[i + 1]));
+      if (unit == 0) unit = DecodedPair(pairs, c, bytes[i + 1]);
+      if (unit != kAskIconv) {
+        *written++ = unit;
+        i += 2;
+        continue;
+      }
+    }
     const std::size_t end = EndOfNonAsciiRun(ansi, i);
     written = DecodeRun(ansi.data() + i, end - i, pairs, written, askedIconv);
     i = end;
   }
-  out.resize(static_cast<std::size_t>(written - out.data()));
+  out.append(begin, static_cast<std::size_t>(written - begin));
   return askedIconv;
 }
 
@@ -283,9 +326,15 @@ void AppendUtf16AsAnsi(std::u16string_view text, std::string& out) {
   std::size_t i = 0;
   while (i < text.size()) {
     char* to = out.data() + written;
+    while (i + 4 <= text.size() && AllAscii(text.data() + i, kNonAsciiBitsOfEachUnit)) {
+      for (std::size_t k = 0; k < 4; ++k) to[k] = static_cast<char>(text[i + k]);
+      to += 4;
+      i += 4;
+    }
     while (i < text.size() && text[i] < 0x80) *to++ = static_cast<char>(text[i++]);
     while (i < text.size() && text[i] >= 0x80 && !IsSurrogate(text[i])) {
-      const std::uint16_t code = EncodedUnit(units, text[i]);
+      std::uint16_t code = units.Known(text[i]);
+      if (code == 0) code = EncodedUnit(units, text[i]);
       if (code == kEncodeByIconv) break;
       *to++ = static_cast<char>(code >> 8);
       *to++ = static_cast<char>(code & 0xFF);
