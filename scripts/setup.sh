@@ -12,6 +12,7 @@ packages=(
   libxcb1-dev
   ffmpeg xvfb xauth xdotool x11-utils openbox imagemagick fonts-wqy-microhei
   dpkg-dev desktop-file-utils shared-mime-info
+  nodejs npm
 )
 
 missing=()
