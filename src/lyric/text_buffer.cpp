@@ -26,6 +26,9 @@ std::vector<long> WeightsOf(const std::vector<std::u16string>& lines) {
   return weights;
 }
 
+// Encoded text gathered before it is handed out a request at a time.
+constexpr std::size_t kSaveChunkBytes = 1 << 16;
+
 int ReadFromFile(std::FILE* file, char* buffer, long count, long* transferred) {
   *transferred = static_cast<long>(std::fread(buffer, 1, static_cast<std::size_t>(count), file));
   return std::ferror(file) ? 1 : 0;
@@ -243,20 +246,31 @@ bool TextBuffer::SaveToFile(AtomicFile& target, const EditStreamCallback& consum
   std::FILE* file = target.Open();
   if (!file) return false;
   EditStreamCallback write = consumer ? consumer : EditStreamCallback(WriteToFile);
-  // Line by line, so the text is not copied whole once more before it is encoded.
+  // Encoded line by line and handed out as soon as a request is full, so the encoded text is
+  // never held whole beside the text.
   std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(End()) + lines_.size() + static_cast<std::size_t>(End()) / 2);
+  std::size_t handedOut = 0;
+  const auto handOut = [&](std::size_t least) {
+    for (; bytes.size() - handedOut >= least && handedOut < bytes.size(); handedOut += kStreamRequestBytes) {
+      long count = static_cast<long>(std::min<std::size_t>(kStreamRequestBytes, bytes.size() - handedOut));
+      long written = 0;
+      if (write(file, bytes.data() + handedOut, count, &written) != 0 || written != count) return false;
+    }
+    bytes.erase(0, std::min(handedOut, bytes.size()));
+    handedOut = 0;
+    return true;
+  };
   for (std::size_t line = 0; line < lines_.size(); ++line) {
     if (line > 0) bytes += "\r\n";
     AppendUtf16AsAnsi(lines_[line], bytes);
-  }
-  for (std::size_t at = 0; at < bytes.size(); at += kStreamRequestBytes) {
-    long count = static_cast<long>(std::min<std::size_t>(kStreamRequestBytes, bytes.size() - at));
-    long written = 0;
-    if (write(file, bytes.data() + at, count, &written) != 0 || written != count) {
+    if (bytes.size() >= kSaveChunkBytes && !handOut(kStreamRequestBytes)) {
       target.GiveUp();
       return false;
     }
+  }
+  if (!handOut(1)) {
+    target.GiveUp();
+    return false;
   }
   if (!target.Commit()) return false;
   modified_ = false;
