@@ -159,8 +159,8 @@ void TextBuffer::Replace(long start, long end, const std::u16string& text) {
   offsets_.Splice(first, last - first + 1, weights);
 }
 
-void TextBuffer::ApplyEdit(long start, const std::u16string& removed, const std::u16string& inserted) {
-  Replace(start, start + static_cast<long>(removed.size()), inserted);
+void TextBuffer::ApplyEdit(long start, std::size_t removedLength, const std::u16string& inserted) {
+  Replace(start, start + static_cast<long>(removedLength), inserted);
   anchor_ = caret_ = start + static_cast<long>(inserted.size());
   modified_ = true;
 }
@@ -168,14 +168,16 @@ void TextBuffer::ApplyEdit(long start, const std::u16string& removed, const std:
 void TextBuffer::ReplaceSelection(const std::string& ansi, bool canUndo) {
   long start, end;
   GetSel(start, end);
-  TextEdit edit{start, Extract(start, end), DecodeLines(ansi)};
-  ApplyEdit(start, edit.removed, edit.inserted);
-  // A step that cannot be undone leaves the older steps pointing at text that has moved.
-  if (canUndo) {
-    history_.Record(std::move(edit));
-  } else {
+  // A step that cannot be undone leaves the older steps pointing at text that has moved; the
+  // text it removes is not kept.
+  if (!canUndo) {
+    ApplyEdit(start, static_cast<std::size_t>(end - start), DecodeLines(ansi));
     history_.Clear();
+    return;
   }
+  TextEdit edit{start, Extract(start, end), DecodeLines(ansi)};
+  ApplyEdit(start, edit.removed.size(), edit.inserted);
+  history_.Record(std::move(edit));
 }
 
 long TextBuffer::GetTextLength() const { return End(); }
@@ -203,14 +205,14 @@ bool TextBuffer::CanRedo() const { return history_.CanRedo(); }
 bool TextBuffer::Undo() {
   if (!history_.CanUndo()) return false;
   const TextEdit& edit = history_.TakeUndo();
-  ApplyEdit(edit.start, edit.inserted, edit.removed);
+  ApplyEdit(edit.start, edit.inserted.size(), edit.removed);
   return true;
 }
 
 bool TextBuffer::Redo() {
   if (!history_.CanRedo()) return false;
   const TextEdit& edit = history_.TakeRedo();
-  ApplyEdit(edit.start, edit.removed, edit.inserted);
+  ApplyEdit(edit.start, edit.removed.size(), edit.inserted);
   return true;
 }
 
