@@ -101,8 +101,8 @@ class LearntAnswers {
   std::vector<Answer> answers_ = std::vector<Answer>(kCount);
 };
 
-// What iconv encodes each UTF-16 unit outside the surrogates to: its two bytes (lead << 8 |
-// trail), or kEncodeByIconv when it takes one or four bytes or cannot be encoded.
+// What iconv encodes each UTF-16 unit to: its two bytes (lead << 8 | trail), or kEncodeByIconv
+// when it takes one or four bytes or cannot be encoded on its own (every surrogate).
 constexpr std::uint16_t kEncodeByIconv = 1;
 using UnitEncodings = LearntAnswers<std::uint16_t, 0x10000>;
 
@@ -123,23 +123,24 @@ std::uint16_t EncodedUnit(UnitEncodings& units, char16_t unit) {
   });
 }
 
-// What iconv decodes each two-byte sequence (lead 0x81-0xFE, trail 0x40-0xFE) to, or kAskIconv
-// when the pair is not one character on its own or that character is written otherwise, so that
-// it goes through iconv every time. A text decoded from known pairs and ASCII alone thus encodes
-// back to the very bytes, and needs no check that it does.
+// What iconv decodes each two bytes to, when they are a lead (0x81-0xFE) and a trail (0x40-0xFE)
+// byte, or kAskIconv when they are not, or the pair is not one character on its own, or that
+// character is written otherwise, so that it goes through iconv every time. A text decoded from
+// known pairs and ASCII alone thus encodes back to the very bytes, and needs no check that it
+// does. Every two bytes have a place, so a look-up needs no check of them first.
 constexpr char16_t kAskIconv = 0xFFFF;  // a noncharacter: no GB18030 pair decodes to it
-constexpr std::size_t kTrails = 0xFE - 0x40 + 1;
-using PairDecodings = LearntAnswers<char16_t, (0xFE - 0x81 + 1) * kTrails>;
+using PairDecodings = LearntAnswers<char16_t, 0x10000>;
 
 PairDecodings& ThreadPairDecodings() {
   thread_local PairDecodings pairs;
   return pairs;
 }
 
-std::size_t PairIndex(unsigned char lead, unsigned char trail) { return (lead - 0x81) * kTrails + (trail - 0x40); }
+std::size_t PairIndex(unsigned char lead, unsigned char trail) { return static_cast<std::size_t>(lead << 8 | trail); }
 
 char16_t DecodedPair(PairDecodings& pairs, unsigned char lead, unsigned char trail) {
   return pairs.At(PairIndex(lead, trail), [&] {
+    if (!IsLead(lead) || !IsTrail(trail)) return kAskIconv;
     const char pair[2] = {static_cast<char>(lead), static_cast<char>(trail)};
     std::u16string unit;
     const bool one = Decoder().Convert(pair, 2, unit) == 2 && unit.size() == 1 && unit[0] != 0;
@@ -254,7 +255,7 @@ bool DecodeRuns(std::string_view ansi, std::u16string& out) {
     }
     // A known pair at the start of a run, or after the known pairs that began it, stands where
     // DecodeRun would look it up too.
-    if (i + 1 < size && IsLead(c) && IsTrail(bytes[i + 1])) {
+    if (i + 1 < size) {
       char16_t unit = pairs.Known(PairIndex(c, bytes[i + 1]));
       if (unit == 0) unit = DecodedPair(pairs, c, bytes[i + 1]);
       if (unit != kAskIconv) {
@@ -332,7 +333,7 @@ void AppendUtf16AsAnsi(std::u16string_view text, std::string& out) {
       i += 4;
     }
     while (i < text.size() && text[i] < 0x80) *to++ = static_cast<char>(text[i++]);
-    while (i < text.size() && text[i] >= 0x80 && !IsSurrogate(text[i])) {
+    while (i < text.size() && text[i] >= 0x80) {
       std::uint16_t code = units.Known(text[i]);
       if (code == 0) code = EncodedUnit(units, text[i]);
       if (code == kEncodeByIconv) break;
