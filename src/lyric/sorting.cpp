@@ -144,8 +144,12 @@ void SplitLines(const LyricBuffer& buffer, RecordList& list) {
       list.emplace_back(i, std::string(), NoTime, std::move(line));
       continue;
     }
-    const LineText text = std::make_shared<const std::string>(rest);
-    for (std::string_view tag : tags) list.emplace_back(i, std::string(tag), TimeTagToCentiseconds(tag), text);
+    const std::size_t first = list.size();
+    for (std::string_view tag : tags) list.emplace_back(i, std::string(tag), TimeTagToCentiseconds(tag), LineText());
+    // The line itself becomes the text, once its tags are out: no copy of it.
+    line.erase(0, line.size() - rest.size());
+    const LineText text = std::make_shared<const std::string>(std::move(line));
+    for (std::size_t record = first; record < list.size(); ++record) list[record].text = text;
   }
 }
 
