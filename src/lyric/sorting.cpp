@@ -128,8 +128,6 @@ const std::string& TimedLineRecord::EmptyText() {
 
 void SplitLines(const LyricBuffer& buffer, RecordList& list) {
   int lines = buffer.GetLineCount();
-  // A record a line, and room for lines of several tags: the list grows no more in most lyrics.
-  list.reserve(list.size() + static_cast<std::size_t>(lines) + static_cast<std::size_t>(lines) / 2);
   std::vector<std::string_view> tags;
   for (int i = 0; i < lines; ++i) {
     std::string line = buffer.GetLine(i);
@@ -207,21 +205,10 @@ void KeepWordTagsWithTheirTag(RecordList& list) {
 void SortRecords(RecordList& list) {
   std::vector<SortKey> keys = SortKeys(list);
   std::sort(keys.begin(), keys.end());
-  // The records are put in their places in the list itself, a cycle of the order at a time, so
-  // that no second list is made.
-  std::vector<bool> placed(list.size());
-  for (std::size_t start = 0; start < list.size(); ++start) {
-    if (placed[start]) continue;
-    TimedLineRecord first = std::move(list[start]);
-    std::size_t to = start;
-    for (std::size_t from = keys[to].Index(); from != start; from = keys[to].Index()) {
-      list[to] = std::move(list[from]);
-      placed[to] = true;
-      to = from;
-    }
-    list[to] = std::move(first);
-    placed[to] = true;
-  }
+  RecordList sorted;
+  sorted.reserve(list.size());
+  for (const SortKey& key : keys) sorted.push_back(std::move(list[key.Index()]));
+  list.swap(sorted);
 }
 
 void DropEmptyRecords(RecordList& list) {
