@@ -1,5 +1,8 @@
 #include "document/lyric_file_encoding.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cerrno>
 
 #include "document/encoding/encoding_detection.h"
@@ -13,6 +16,10 @@ namespace zv {
 
 LyricReadStatus ReadLyricBytes(std::FILE* stream, std::size_t byteLimit, std::string& bytes) {
   bytes.clear();
+  // A file says how large it is: room made at once spares the copies of a string that grows.
+  struct stat info {};
+  if (fstat(fileno(stream), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
+    bytes.reserve(std::min(static_cast<std::size_t>(info.st_size), byteLimit) + 1);
   char buffer[1 << 16];
   for (;;) {
     std::size_t count = std::fread(buffer, 1, sizeof buffer, stream);

@@ -1,5 +1,6 @@
 #include "document/lyric_reading_filter.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -18,36 +19,56 @@ std::string DescribeLyricReadProblem(const LyricReadStatus& status) {
   }
 }
 
-int LyricReadingFilter::NextByte(std::FILE* file) {
-  if (status_.problem != LyricReadProblem::None) return EOF;
-  int c = getc_unlocked(file);
-  if (c == EOF) {
-    if (std::ferror(file)) status_ = {LyricReadProblem::ReadError, errno, 0};
-    return EOF;
+bool LyricReadingFilter::Refill(std::FILE* file, std::size_t wanted) {
+  if (end_ - start_ >= wanted) return true;
+  if (status_.problem != LyricReadProblem::None || atEnd_) return false;
+  if (block_.empty()) block_.resize(kBlockBytes);
+  std::memmove(block_.data(), block_.data() + start_, end_ - start_);
+  end_ -= start_;
+  start_ = 0;
+  while (end_ < wanted && !atEnd_) {
+    const std::size_t got = std::fread(block_.data() + end_, 1, block_.size() - end_, file);
+    end_ += got;
+    if (got == 0) {
+      atEnd_ = true;
+      if (std::ferror(file)) status_ = {LyricReadProblem::ReadError, errno, 0};
+    }
   }
-  if (++bytesRead_ > byteLimit_) {
+  return end_ - start_ >= wanted && status_.problem == LyricReadProblem::None;
+}
+
+bool LyricReadingFilter::Take(std::size_t count) {
+  if (count > byteLimit_ - bytesRead_) {
     status_ = {LyricReadProblem::TooLarge, 0, byteLimit_};
-    return EOF;
+    return false;
   }
-  return c;
+  bytesRead_ += count;
+  start_ += count;
+  return true;
 }
 
 bool LyricReadingFilter::ReadPiece(std::FILE* file, std::string& piece) {
   piece.clear();
-  while (piece.size() < kPieceBytes) {
-    int c = NextByte(file);
-    if (c == EOF) break;
-    if (c == '\r') {
-      int next = NextByte(file);
-      if (next == '\n') {
-        c = '\n';
-      } else if (next != EOF) {
-        ungetc(next, file);
-        --bytesRead_;  // counted again when read again
-      }
+  while (piece.size() < kPieceBytes && Refill(file, 1)) {
+    const char* begin = block_.data() + start_;
+    const std::size_t available = std::min(end_ - start_, kPieceBytes - piece.size());
+    const char* newline = static_cast<const char*>(std::memchr(begin, '\n', available));
+    const std::size_t upTo = newline ? static_cast<std::size_t>(newline - begin) + 1 : available;
+    const char* cr = static_cast<const char*>(std::memchr(begin, '\r', upTo));
+    if (!cr) {
+      if (!Take(upTo)) break;
+      piece.append(begin, upTo);
+      if (newline) break;
+      continue;
     }
-    piece += static_cast<char>(c);
-    if (c == '\n') break;
+    const std::size_t beforeCr = static_cast<std::size_t>(cr - begin);
+    if (!Take(beforeCr + 1)) break;
+    piece.append(begin, beforeCr);
+    // A CR right before an LF is part of the line break; any other CR stays.
+    const bool crLf = Refill(file, 1) && block_[start_] == '\n';
+    if (crLf && !Take(1)) break;
+    piece += crLf ? '\n' : '\r';
+    if (crLf) break;
   }
   return !piece.empty() && status_.problem == LyricReadProblem::None;
 }

@@ -14,6 +14,7 @@
 // non-zero, so the editor keeps the text it had.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "lyric/header.h"
 
@@ -58,8 +59,12 @@ class LyricReadingFilter {
   const LyricReadStatus& Status() const { return status_; }
 
  private:
-  // The next byte of the file, counted against the limit; EOF at the end or once reading failed.
-  int NextByte(std::FILE* file);
+  // Makes at least `wanted` unread bytes of the file stand in the block, reading more of it
+  // when needed; false when the file has fewer left or reading failed.
+  bool Refill(std::FILE* file, std::size_t wanted);
+  // Counts `count` unread bytes of the block as read; false, and TooLarge, when they would pass
+  // the limit.
+  bool Take(std::size_t count);
   bool ReadPiece(std::FILE* file, std::string& piece);
   // The next piece that goes into the text, filtered; false at the end of the file.
   bool NextTextPiece(std::FILE* file, std::string& piece);
@@ -68,6 +73,12 @@ class LyricReadingFilter {
   const std::size_t byteLimit_;
   std::size_t bytesRead_ = 0;
   LyricReadStatus status_;
+  // The file is read a block at a time; the unread bytes are block_[start_, end_).
+  static constexpr std::size_t kBlockBytes = 1 << 16;
+  std::vector<char> block_;
+  std::size_t start_ = 0;
+  std::size_t end_ = 0;
+  bool atEnd_ = false;
   std::string held_;
   bool atLineStart_ = true;
   bool inHeaderLine_ = false;

@@ -43,15 +43,17 @@ LyricHeader& LyricHeader::Instance() {
 }
 
 bool ParseHeaderLine(const std::string& line, LyricHeader& header) {
-  std::size_t close = FindAnsiChar(line, ']');
-  if (close == std::string::npos || close < kShortPrefixLength) return false;
+  // The prefix is looked at first: most lines are none, and finding the "]" costs the line.
   for (const TextHeader& text : kTextHeaders) {
-    if (StartsWithIgnoringCase(line, text.prefix)) {
-      header.*text.value = line.substr(kShortPrefixLength, close - kShortPrefixLength);
-      return true;
-    }
+    if (!StartsWithIgnoringCase(line, text.prefix)) continue;
+    std::size_t close = FindAnsiChar(line, ']');
+    if (close == std::string::npos || close < kShortPrefixLength) return false;
+    header.*text.value = line.substr(kShortPrefixLength, close - kShortPrefixLength);
+    return true;
   }
-  if (!StartsWithIgnoringCase(line, kOffsetPrefix) || close < kOffsetPrefix.size()) return false;
+  if (!StartsWithIgnoringCase(line, kOffsetPrefix)) return false;
+  std::size_t close = FindAnsiChar(line, ']');
+  if (close == std::string::npos || close < kOffsetPrefix.size()) return false;
   header.offset = LooseAtoi(std::string_view(line).substr(kOffsetPrefix.size(), close - kOffsetPrefix.size()));
   return true;
 }

@@ -5,23 +5,23 @@
 namespace zv {
 namespace {
 
-// Decodes one line without its "\n" (a final '\r' before it belongs to the break).
-void AppendLine(std::string_view line, bool broken, std::u16string& out) {
-  if (broken && !line.empty() && line.back() == '\r') line.remove_suffix(1);
-  AppendAnsiAsUtf16(line, out);
-  if (broken) out += u'\n';
+// A line without its "\n": a final '\r' before it belongs to the break.
+std::string_view WithoutBreak(std::string_view line) {
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return line;
 }
 
 }  // namespace
 
-void LineDecoder::Feed(std::string_view bytes, std::u16string& out) {
+template <typename Complete>
+void LineDecoder::SplitLines(std::string_view bytes, Complete complete) {
   std::size_t from = 0;
   for (std::size_t at = bytes.find('\n'); at != std::string_view::npos; at = bytes.find('\n', from)) {
     if (pending_.empty()) {
-      AppendLine(bytes.substr(from, at - from), true, out);
+      complete(bytes.substr(from, at - from));
     } else {
       pending_.append(bytes.substr(from, at - from));
-      AppendLine(pending_, true, out);
+      complete(pending_);
       pending_.clear();
     }
     from = at + 1;
@@ -29,13 +29,37 @@ void LineDecoder::Feed(std::string_view bytes, std::u16string& out) {
   pending_.append(bytes.substr(from));
 }
 
+void LineDecoder::Feed(std::string_view bytes, std::u16string& out) {
+  SplitLines(bytes, [&out](std::string_view line) {
+    AppendAnsiAsUtf16(WithoutBreak(line), out);
+    out += u'\n';
+  });
+}
+
 void LineDecoder::Finish(std::u16string& out) {
-  AppendLine(pending_, false, out);
+  AppendAnsiAsUtf16(pending_, out);
+  pending_.clear();
+}
+
+void LineDecoder::Feed(std::string_view bytes, std::vector<std::u16string>& lines) {
+  SplitLines(bytes, [&lines](std::string_view line) {
+    AppendAnsiAsUtf16(WithoutBreak(line), lines.back());
+    lines.emplace_back();
+  });
+}
+
+void LineDecoder::Finish(std::vector<std::u16string>& lines) {
+  AppendAnsiAsUtf16(pending_, lines.back());
   pending_.clear();
 }
 
 std::u16string DecodeLines(std::string_view ansi) {
   std::u16string out;
+  // A text of one line (such as a tag put in) is decoded as it is.
+  if (ansi.find('\n') == std::string_view::npos) {
+    AppendAnsiAsUtf16(ansi, out);
+    return out;
+  }
   out.reserve(ansi.size());
   LineDecoder decoder;
   decoder.Feed(ansi, out);

@@ -5,6 +5,7 @@
 // the text was cut into pieces, and only the unfinished line is held back.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zv {
 
@@ -15,7 +16,16 @@ class LineDecoder {
   // Appends the last line (the bytes after the final break) and starts afresh.
   void Finish(std::u16string& out);
 
+  // The same into a list of lines without their breaks: each line completed is decoded onto the
+  // end of lines.back(), and a new last line begun after it.
+  void Feed(std::string_view bytes, std::vector<std::u16string>& lines);
+  void Finish(std::vector<std::u16string>& lines);
+
  private:
+  // Hands each line that `bytes` completes, without its "\n", to `complete`.
+  template <typename Complete>
+  void SplitLines(std::string_view bytes, Complete complete);
+
   std::string pending_;
 };
 

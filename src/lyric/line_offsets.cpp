@@ -48,6 +48,7 @@ int LineOffsets::LineAt(long position) const {
 }
 
 void LineOffsets::SetWeight(int line, long weight) {
+  if (weight == weights_[line]) return;  // a line rewritten to its own length, as a shift does
   ForgetFrom(line + 1);
   long delta = weight - weights_[line];
   weights_[line] = weight;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <numeric>
 #include <string_view>
 #include <unordered_map>
@@ -16,23 +17,30 @@ bool IsTimed(const TimedLineRecord& record) { return !record.tag.empty(); }
 
 bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
+// A record's place in the order: its time, then its line and its index in the list, packed
+// into one number so that a comparison of keys costs two. The index takes 32 bits: a lyric of
+// at most 256 MB has fewer records than that.
 struct SortKey {
   long long time;
-  int line;
-  std::size_t index;
+  std::uint64_t lineAndIndex;
 
+  std::size_t Index() const { return static_cast<std::uint32_t>(lineAndIndex); }
   bool operator<(const SortKey& other) const {
-    if (time != other.time) return time < other.time;
-    if (line != other.line) return line < other.line;
-    return index < other.index;
+    return time != other.time ? time < other.time : lineAndIndex < other.lineAndIndex;
   }
 };
+
+SortKey MakeKey(long long time, int line, std::size_t index) {
+  // The sign bit flipped, lines compare as unsigned numbers as they do as ints.
+  const std::uint64_t orderedLine = static_cast<std::uint32_t>(line) ^ 0x80000000u;
+  return {time, orderedLine << 32 | static_cast<std::uint32_t>(index)};
+}
 
 std::vector<SortKey> SortKeys(const RecordList& list) {
   std::vector<std::size_t> byLine(list.size());
   std::iota(byLine.begin(), byLine.end(), 0);
-  std::stable_sort(byLine.begin(), byLine.end(),
-                   [&list](std::size_t a, std::size_t b) { return list[a].line < list[b].line; });
+  const auto lineOrder = [&list](std::size_t a, std::size_t b) { return list[a].line < list[b].line; };
+  if (!std::is_sorted(byLine.begin(), byLine.end(), lineOrder)) std::stable_sort(byLine.begin(), byLine.end(), lineOrder);
   std::vector<SortKey> keys(list.size());
   long long latestAbove = LLONG_MIN;  // before every timed record
   for (std::size_t group = 0; group < byLine.size();) {
@@ -40,7 +48,7 @@ std::vector<SortKey> SortKeys(const RecordList& list) {
     long long latestInLine = latestAbove;
     for (; groupEnd < byLine.size() && list[byLine[groupEnd]].line == list[byLine[group]].line; ++groupEnd) {
       std::size_t i = byLine[groupEnd];
-      keys[i] = {IsTimed(list[i]) ? list[i].time : latestAbove, list[i].line, i};
+      keys[i] = MakeKey(IsTimed(list[i]) ? list[i].time : latestAbove, list[i].line, i);
       if (IsTimed(list[i])) latestInLine = std::max<long long>(latestInLine, list[i].time);
     }
     latestAbove = latestInLine;
@@ -128,18 +136,18 @@ void SplitLine(int index, std::string line, RecordList& list) {
   std::string_view rest = line;
   const std::size_t first = list.size();
   while (std::size_t length = LeadingTimeTagLength(rest)) {
-    list.emplace_back(index, std::string(rest.substr(0, length)), NoTime, LineText());
+    const std::string_view tag = rest.substr(0, length);
+    list.emplace_back(index, std::string(tag), TimeTagToCentiseconds(tag), LineText());
     rest.remove_prefix(length);
   }
   if (list.size() == first) {
     list.emplace_back(index, std::string(), NoTime, std::move(line));
     return;
   }
-  const LineText text = std::make_shared<const std::string>(rest);
-  for (std::size_t i = first; i < list.size(); ++i) {
-    list[i].time = TimeTagToCentiseconds(list[i].tag);
-    list[i].text = text;
-  }
+  // The line itself becomes the text, once its tags are out: no copy of it.
+  line.erase(0, line.size() - rest.size());
+  const LineText text = std::make_shared<const std::string>(std::move(line));
+  for (std::size_t record = first; record < list.size(); ++record) list[record].text = text;
 }
 
 namespace {
@@ -198,7 +206,7 @@ void SortRecords(RecordList& list) {
   std::sort(keys.begin(), keys.end());
   RecordList sorted;
   sorted.reserve(list.size());
-  for (const SortKey& key : keys) sorted.push_back(std::move(list[key.index]));
+  for (const SortKey& key : keys) sorted.push_back(std::move(list[key.Index()]));
   list.swap(sorted);
 }
 

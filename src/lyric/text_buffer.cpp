@@ -26,6 +26,9 @@ std::vector<long> WeightsOf(const std::vector<std::u16string>& lines) {
   return weights;
 }
 
+// Encoded text gathered before it is handed out a request at a time.
+constexpr std::size_t kSaveChunkBytes = 1 << 16;
+
 int ReadFromFile(std::FILE* file, char* buffer, long count, long* transferred) {
   *transferred = static_cast<long>(std::fread(buffer, 1, static_cast<std::size_t>(count), file));
   return std::ferror(file) ? 1 : 0;
@@ -56,7 +59,6 @@ std::vector<std::u16string> SplitAtBreaks(std::u16string_view text) {
 // no more than the text itself and one piece are held; false when the producer reports an error.
 bool ReadLines(std::FILE* file, const EditStreamCallback& producer, std::vector<std::u16string>& lines) {
   LineDecoder decoder;
-  std::u16string decoded;
   lines.assign(1, std::u16string());
   std::vector<char> buffer(kStreamRequestBytes);
   for (;;) {
@@ -64,12 +66,9 @@ bool ReadLines(std::FILE* file, const EditStreamCallback& producer, std::vector<
     if (producer(file, buffer.data(), kStreamRequestBytes, &count) != 0) return false;
     if (count <= 0) break;
     const std::size_t size = static_cast<std::size_t>(std::min(count, kStreamRequestBytes));
-    decoder.Feed(std::string_view(buffer.data(), size), decoded);
-    AppendSplit(decoded, lines);
-    decoded.clear();
+    decoder.Feed(std::string_view(buffer.data(), size), lines);
   }
-  decoder.Finish(decoded);
-  AppendSplit(decoded, lines);
+  decoder.Finish(lines);
   return true;
 }
 
@@ -160,8 +159,8 @@ void TextBuffer::Replace(long start, long end, const std::u16string& text) {
   offsets_.Splice(first, last - first + 1, weights);
 }
 
-void TextBuffer::ApplyEdit(long start, const std::u16string& removed, const std::u16string& inserted) {
-  Replace(start, start + static_cast<long>(removed.size()), inserted);
+void TextBuffer::ApplyEdit(long start, std::size_t removedLength, const std::u16string& inserted) {
+  Replace(start, start + static_cast<long>(removedLength), inserted);
   anchor_ = caret_ = start + static_cast<long>(inserted.size());
   modified_ = true;
 }
@@ -169,14 +168,16 @@ void TextBuffer::ApplyEdit(long start, const std::u16string& removed, const std:
 void TextBuffer::ReplaceSelection(const std::string& ansi, bool canUndo) {
   long start, end;
   GetSel(start, end);
-  BufferEdit edit{start, Extract(start, end), DecodeLines(ansi)};
-  ApplyEdit(start, edit.removed, edit.inserted);
-  // A step that cannot be undone leaves the older steps pointing at text that has moved.
-  if (canUndo) {
-    history_.Record(std::move(edit));
-  } else {
+  // A step that cannot be undone leaves the older steps pointing at text that has moved; the
+  // text it removes is not kept.
+  if (!canUndo) {
+    ApplyEdit(start, static_cast<std::size_t>(end - start), DecodeLines(ansi));
     history_.Clear();
+    return;
   }
+  BufferEdit edit{start, Extract(start, end), DecodeLines(ansi)};
+  ApplyEdit(start, edit.removed.size(), edit.inserted);
+  history_.Record(std::move(edit));
 }
 
 long TextBuffer::GetTextLength() const { return End(); }
@@ -204,14 +205,14 @@ bool TextBuffer::CanRedo() const { return history_.CanRedo(); }
 bool TextBuffer::Undo() {
   if (!history_.CanUndo()) return false;
   const BufferEdit& edit = history_.TakeUndo();
-  ApplyEdit(edit.start, edit.inserted, edit.removed);
+  ApplyEdit(edit.start, edit.inserted.size(), edit.removed);
   return true;
 }
 
 bool TextBuffer::Redo() {
   if (!history_.CanRedo()) return false;
   const BufferEdit& edit = history_.TakeRedo();
-  ApplyEdit(edit.start, edit.removed, edit.inserted);
+  ApplyEdit(edit.start, edit.removed.size(), edit.inserted);
   return true;
 }
 
@@ -247,20 +248,31 @@ bool TextBuffer::SaveToFile(AtomicFile& target, const EditStreamCallback& consum
   std::FILE* file = target.Open();
   if (!file) return false;
   EditStreamCallback write = consumer ? consumer : EditStreamCallback(WriteToFile);
-  // Line by line, so the text is not copied whole once more before it is encoded.
+  // Encoded line by line and handed out as soon as a request is full, so the encoded text is
+  // never held whole beside the text.
   std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(End()) + lines_.size() + static_cast<std::size_t>(End()) / 2);
+  std::size_t handedOut = 0;
+  const auto handOut = [&](std::size_t least) {
+    for (; bytes.size() - handedOut >= least && handedOut < bytes.size(); handedOut += kStreamRequestBytes) {
+      long count = static_cast<long>(std::min<std::size_t>(kStreamRequestBytes, bytes.size() - handedOut));
+      long written = 0;
+      if (write(file, bytes.data() + handedOut, count, &written) != 0 || written != count) return false;
+    }
+    bytes.erase(0, std::min(handedOut, bytes.size()));
+    handedOut = 0;
+    return true;
+  };
   for (std::size_t line = 0; line < lines_.size(); ++line) {
     if (line > 0) bytes += "\r\n";
     AppendUtf16AsAnsi(lines_[line], bytes);
-  }
-  for (std::size_t at = 0; at < bytes.size(); at += kStreamRequestBytes) {
-    long count = static_cast<long>(std::min<std::size_t>(kStreamRequestBytes, bytes.size() - at));
-    long written = 0;
-    if (write(file, bytes.data() + at, count, &written) != 0 || written != count) {
+    if (bytes.size() >= kSaveChunkBytes && !handOut(kStreamRequestBytes)) {
       target.GiveUp();
       return false;
     }
+  }
+  if (!handOut(1)) {
+    target.GiveUp();
+    return false;
   }
   if (!target.Commit()) return false;
   modified_ = false;

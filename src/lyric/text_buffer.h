@@ -51,7 +51,8 @@ class TextBuffer : public LyricBuffer {
   std::u16string Extract(long start, long end) const;
   // Replaces [start, end) by text with line breaks as '\n'; no history, no flags.
   void Replace(long start, long end, const std::u16string& text);
-  void ApplyEdit(long start, const std::u16string& removed, const std::u16string& inserted);
+  // Replaces `removedLength` characters from `start` on and puts the caret after the inserted text.
+  void ApplyEdit(long start, std::size_t removedLength, const std::u16string& inserted);
   // Replaces the whole text; no history, the modified flag as it was.
   void SetWholeText(std::vector<std::u16string> lines);
 

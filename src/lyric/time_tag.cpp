@@ -13,37 +13,116 @@ namespace {
 
 constexpr std::size_t kShortestTagCloseIndex = 9;
 
-// Appends `value` as printf's "%02lld" writes it.
-void AppendTwoDigitsAtLeast(std::string& text, long long value) {
+// Writes `value` as printf's "%02lld" writes it at `to` (room for 21 characters) and returns the
+// end.
+char* WriteTwoDigitsAtLeast(char* to, long long value) {
   if (value >= 0 && value < 100) {
-    text += static_cast<char>('0' + value / 10);
-    text += static_cast<char>('0' + value % 10);
-    return;
+    *to++ = static_cast<char>('0' + value / 10);
+    *to++ = static_cast<char>('0' + value % 10);
+    return to;
   }
   char digits[32];
-  std::snprintf(digits, sizeof digits, "%02lld", value);
-  text += digits;
+  const int length = std::snprintf(digits, sizeof digits, "%02lld", value);
+  return std::copy(digits, digits + length, to);
 }
 
-// "[mm:ss.cc]" (or with the word tag's brackets), each field two digits at least. Written by
-// hand: a shift or a sort formats one tag per line, and printf's format parsing was a large part
-// of it.
+// Appends "[mm:ss.cc]" (or with the word tag's brackets), each field two digits at least.
+// Written by hand and appended at once: a shift or a sort formats one tag per line, and
+// printf's format parsing was a large part of it.
+void AppendCentiseconds(std::string& text, long long minutes, long long seconds, long long centiseconds,
+                        TagBrackets brackets) {
+  char tag[80];
+  char* to = tag;
+  if (minutes >= 0 && minutes < 100 && seconds >= 0 && seconds < 100 && centiseconds >= 0 && centiseconds < 100) {
+    const char written[10] = {brackets.open,
+                              static_cast<char>('0' + minutes / 10),
+                              static_cast<char>('0' + minutes % 10),
+                              ':',
+                              static_cast<char>('0' + seconds / 10),
+                              static_cast<char>('0' + seconds % 10),
+                              '.',
+                              static_cast<char>('0' + centiseconds / 10),
+                              static_cast<char>('0' + centiseconds % 10),
+                              brackets.close};
+    text.append(written, sizeof written);
+    return;
+  }
+  *to++ = brackets.open;
+  to = WriteTwoDigitsAtLeast(to, minutes);
+  *to++ = ':';
+  to = WriteTwoDigitsAtLeast(to, seconds);
+  *to++ = '.';
+  to = WriteTwoDigitsAtLeast(to, centiseconds);
+  *to++ = brackets.close;
+  text.append(tag, static_cast<std::size_t>(to - tag));
+}
+
 std::string FormatCentiseconds(long long minutes, long long seconds, long long centiseconds,
                                TagBrackets brackets = kLineTagBrackets) {
-  std::string text(1, brackets.open);
-  AppendTwoDigitsAtLeast(text, minutes);
-  text += ':';
-  AppendTwoDigitsAtLeast(text, seconds);
-  text += '.';
-  AppendTwoDigitsAtLeast(text, centiseconds);
-  text += brackets.close;
+  std::string text;
+  text.reserve(10);
+  AppendCentiseconds(text, minutes, seconds, centiseconds, brackets);
   return text;
+}
+
+// A tag in the plain written form: the open bracket, digits, ':', digits, '.', digits and the
+// close bracket, with no white space or sign, at most nine digits a number. Nearly every tag
+// is written so; it reads at once as what the loose reading below makes of it.
+struct PlainTag {
+  std::size_t length = 0;  // 0: the text does not start with such a tag
+  int minutes = 0;
+  int seconds = 0;
+  int hundredths = 0;
+};
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Reads the digits at `at` into `value` and moves past them: true for one to nine digits.
+bool ReadPlainNumber(const char*& at, const char* end, int& value) {
+  const char* first = at;
+  const char* last = end - first > 9 ? first + 9 : end;
+  value = 0;
+  while (at < last && IsDigit(*at)) value = value * 10 + (*at++ - '0');
+  return at != first && (at == end || !IsDigit(*at));
+}
+
+int TwoDigits(const char* at) { return (at[0] - '0') * 10 + (at[1] - '0'); }
+
+PlainTag ReadPlainTag(std::string_view text, TagBrackets brackets) {
+  PlainTag tag;
+  const char* const begin = text.data();
+  const char* const end = begin + text.size();
+  if (begin == end || *begin != brackets.open) return tag;
+  // "[mm:ss.xx]", as this program writes every tag, first.
+  if (text.size() >= 10 && IsDigit(begin[1]) && IsDigit(begin[2]) && begin[3] == ':' && IsDigit(begin[4]) &&
+      IsDigit(begin[5]) && begin[6] == '.' && IsDigit(begin[7]) && IsDigit(begin[8]) && begin[9] == brackets.close) {
+    return {10, TwoDigits(begin + 1), TwoDigits(begin + 4), TwoDigits(begin + 7)};
+  }
+  const char* at = begin + 1;
+  if (!ReadPlainNumber(at, end, tag.minutes) || at == end || *at != ':') return tag;
+  ++at;
+  if (!ReadPlainNumber(at, end, tag.seconds) || at == end || *at != '.') return tag;
+  const char* const fraction = ++at;
+  int digits = 0;
+  if (!ReadPlainNumber(at, end, digits) || at == end || *at != brackets.close) return tag;
+  const std::size_t close = static_cast<std::size_t>(at - begin);
+  if (close < kShortestTagCloseIndex) return tag;
+  tag.hundredths = (fraction[0] - '0') * 10 + (at - fraction > 1 ? fraction[1] - '0' : 0);
+  tag.length = close + 1;
+  return tag;
 }
 
 // Reads "[%d:%d.%d]" and returns the number of conversions. The digits after the point are a
 // decimal fraction of a second, taken to the hundredth: [00:12.345] has 34, [00:12.5] has 50.
 int ScanMinutesSecondsFraction(std::string_view tag, TagBrackets brackets, int& minutes, int& seconds,
                                int& fraction) {
+  const PlainTag plain = ReadPlainTag(tag, brackets);
+  if (plain.length != 0) {
+    minutes = plain.minutes;
+    seconds = plain.seconds;
+    fraction = plain.hundredths;
+    return 3;
+  }
   LooseScanner scan(tag);
   if (!scan.Literal(brackets.open) || !scan.Integer(minutes)) return 0;
   if (!scan.Literal(':') || !scan.Integer(seconds)) return 1;
@@ -82,6 +161,7 @@ std::string FormatCentisecondsTag(long long centiseconds) {
 
 std::size_t LeadingTimeTagLength(std::string_view text, TagBrackets brackets) {
   if (text.empty() || text[0] != brackets.open) return 0;
+  if (const std::size_t plain = ReadPlainTag(text, brackets).length) return plain;
   std::size_t close = FindAnsiChar(text, brackets.close);
   if (close == std::string_view::npos || close < kShortestTagCloseIndex) return 0;
   LooseScanner scan(text.substr(0, close + 1));
@@ -109,29 +189,55 @@ bool ShiftTimeTag(std::string& tag, double deltaSeconds) {
   return ShiftTimeTagBy(tag, DeltaCentiseconds(deltaSeconds));
 }
 
-bool ShiftTimeTagBy(std::string& tag, long long deltaCentiseconds, TagBrackets brackets) {
-  int minutes = 0, seconds = 0, fraction = 0;
-  if (ScanMinutesSecondsFraction(tag, brackets, minutes, seconds, fraction) != 3) return false;
+namespace {
+
+// Appends the time moved by the centiseconds, as ShiftTimeTagBy writes it.
+void AppendMoved(std::string& out, int minutes, int seconds, int fraction, long long deltaCentiseconds,
+                 TagBrackets brackets) {
   long long t = (minutes * 60LL + seconds) * 100LL + fraction + Clamp(deltaCentiseconds, -kLargestDelta, kLargestDelta);
   t = Clamp(t, 0, kLargestTagCentiseconds);
-  tag = FormatCentiseconds(t / 100 / 60, t / 100 % 60, t % 100, brackets);
+  AppendCentiseconds(out, t / 100 / 60, t / 100 % 60, t % 100, brackets);
+}
+
+// Appends the tag at the start of `tag` moved by the centiseconds (see ShiftTimeTagBy); false,
+// and nothing appended, when it does not read as "[%d:%d.%d]".
+bool AppendShiftedTag(std::string_view tag, long long deltaCentiseconds, TagBrackets brackets, std::string& out) {
+  int minutes = 0, seconds = 0, fraction = 0;
+  if (ScanMinutesSecondsFraction(tag, brackets, minutes, seconds, fraction) != 3) return false;
+  AppendMoved(out, minutes, seconds, fraction, deltaCentiseconds, brackets);
+  return true;
+}
+
+// Appends the line tag at the start of `text` moved by the centiseconds, and returns its length;
+// 0, and nothing appended, when there is none or it does not read as "[%d:%d.%d]".
+std::size_t AppendShiftedLeadingTag(std::string_view text, long long deltaCentiseconds, std::string& out) {
+  const PlainTag plain = ReadPlainTag(text, kLineTagBrackets);
+  if (plain.length != 0) {
+    AppendMoved(out, plain.minutes, plain.seconds, plain.hundredths, deltaCentiseconds, kLineTagBrackets);
+    return plain.length;
+  }
+  const std::size_t length = LeadingTimeTagLength(text);
+  return length != 0 && AppendShiftedTag(text.substr(0, length), deltaCentiseconds, kLineTagBrackets, out) ? length : 0;
+}
+
+}  // namespace
+
+bool ShiftTimeTagBy(std::string& tag, long long deltaCentiseconds, TagBrackets brackets) {
+  std::string shifted;
+  if (!AppendShiftedTag(tag, deltaCentiseconds, brackets, shifted)) return false;
+  tag.swap(shifted);
   return true;
 }
 
 bool ShiftLineTags(std::string& line, double deltaSeconds) {
   // Built front to back in one pass, so a line of many tags costs its length, not its square.
+  const long long delta = DeltaCentiseconds(deltaSeconds);
+  const std::string_view text = line;
   std::string shifted;
   std::size_t pos = 0;
-  for (;;) {
-    std::size_t length = LeadingTimeTagLength(std::string_view(line).substr(pos));
-    if (length == 0) break;
-    std::string tag = line.substr(pos, length);
-    if (!ShiftTimeTag(tag, deltaSeconds)) break;
-    shifted += tag;
-    pos += length;
-  }
-  const std::size_t tagsEnd = pos + LeadingTimeTagsLength(std::string_view(line).substr(pos));
-  const bool wordsShifted = ShiftWordTags(line, tagsEnd, DeltaCentiseconds(deltaSeconds));
+  while (const std::size_t length = AppendShiftedLeadingTag(text.substr(pos), delta, shifted)) pos += length;
+  const std::size_t tagsEnd = pos + LeadingTimeTagsLength(text.substr(pos));
+  const bool wordsShifted = ShiftWordTags(line, tagsEnd, delta);
   if (pos == 0) return wordsShifted;
   line.replace(0, pos, shifted);
   return true;

@@ -1,5 +1,7 @@
 #include "lyric/timestamp_editing.h"
 
+#include <algorithm>
+
 #include "lyric/time_tag.h"
 #include "lyric/word_tags.h"
 #include "platform/codepage/codepage.h"
@@ -65,6 +67,28 @@ void ReplaceFirstTag(LyricBuffer& buffer, const CaretLineTag& read, const std::s
   }
 }
 
+// Rewrites the line that starts at `lineStart` from `before` to `after` (both without the line
+// break), without undo. Only the part between what the two have in common at either end is
+// replaced, as a shift changes a few digits of a line; when a character before the end of that
+// part is not ASCII, bytes are not positions and the whole line is replaced.
+void ReplaceChangedPart(LyricBuffer& buffer, long lineStart, const std::string& before, const std::string& after) {
+  const std::size_t shorter = std::min(before.size(), after.size());
+  std::size_t prefix = 0;
+  while (prefix < shorter && before[prefix] == after[prefix]) ++prefix;
+  std::size_t suffix = 0;
+  while (suffix < shorter - prefix && before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix]) ++suffix;
+  const std::size_t changedEnd = before.size() - suffix;
+  const bool ascii = std::all_of(before.begin(), before.begin() + static_cast<long>(changedEnd),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (ascii) {
+    buffer.SetSel(lineStart + static_cast<long>(prefix), lineStart + static_cast<long>(changedEnd));
+    buffer.ReplaceSelection(after.substr(prefix, after.size() - suffix - prefix), false);
+  } else {
+    buffer.SetSel(lineStart, lineStart + buffer.LineLength(lineStart));
+    buffer.ReplaceSelection(after, false);
+  }
+}
+
 }  // namespace
 
 void AddTimeTag(LyricBuffer& buffer, PlaybackClock& clock, bool newLineAfterModify) {
@@ -125,10 +149,11 @@ void ShiftAllTimeTags(LyricBuffer& buffer, double milliseconds) {
   double delta = milliseconds / 1000.0;
   buffer.HideSelection(true);
   for (int i = 0; i < lines; ++i) {
-    long p = buffer.LineIndex(i);
-    buffer.SetSel(p, p + buffer.LineLength(p));
-    std::string text = buffer.GetSelText();
-    if (ShiftLineTags(text, delta)) buffer.ReplaceSelection(text, false);
+    const std::string before = buffer.GetLine(i);
+    // Only a line that starts with a tag or holds a word tag can change.
+    if (before.empty() || (before[0] != '[' && before.find('<') == std::string::npos)) continue;
+    std::string after = before;
+    if (ShiftLineTags(after, delta)) ReplaceChangedPart(buffer, buffer.LineIndex(i), before, after);
   }
   buffer.HideSelection(false);
   buffer.SetExSel(saved);

@@ -71,6 +71,16 @@ TEST(LyricReadingFilterTest, KeepsEveryByteButTheCrBeforeAnLf) {
   EXPECT_EQ(Filtered("\xEF\xBB\xBF[ti:x]\n"), "\xEF\xBB\xBF[ti:x]\n");
 }
 
+// The file is read in blocks of many kilobytes: a CR LF or a lone CR reads the same wherever a
+// block ends.
+TEST(LyricReadingFilterTest, LineBreaksReadTheSameAcrossTheEndOfARead) {
+  for (std::size_t before : {65533u, 65534u, 65535u, 65536u, 131070u, 131071u, 131072u}) {
+    const std::string lead(before, 'a');
+    EXPECT_EQ(Filtered(lead + "\r\nb\rc\r\n\r"), lead + "\nb\rc\n\r") << before;
+    EXPECT_EQ(Filtered(lead + "\rb\r"), lead + "\rb\r") << before;
+  }
+}
+
 TEST(LyricReadingFilterTest, FillsARequestWhileMoreThan512BytesAreFreeAndHoldsBackWhatDoesNotFit) {
   std::string line(99, 'a');
   line += '\n';

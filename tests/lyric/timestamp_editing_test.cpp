@@ -178,6 +178,8 @@ TEST_F(TimestampEditingTest, ShiftAllTimeTagsShiftsLeadingTagsWithoutUndo) {
       {290, "|[00:10.00]a", "|[00:10.28]a"},
       {570, "|[00:10.00]a", "|[00:10.56]a"},
       {500, "|[00:10.00]a\r\nb", "|[00:10.50]a\r\nb"},
+      // A tag read loosely around a double-byte character, and a tag that grows by a digit.
+      {500, "[00:01.50\xD6\xD0]\xCE\xC4\r\n[99:59.90]x|", "[00:02.00]\xCE\xC4\r\n[100:00.40]x|"},
   };
   for (const auto& c : cases) {
     SetUp(c.before);

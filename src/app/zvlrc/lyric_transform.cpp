@@ -15,6 +15,8 @@
 namespace zv {
 namespace {
 
+constexpr std::size_t kHeaderRoom = 4096;
+
 // Takes every word tag out of the text, line by line.
 void StripEveryWordTag(TextBuffer& editor) {
   for (int i = 0, lines = editor.GetLineCount(); i < lines; ++i) {
@@ -79,7 +81,10 @@ bool LyricTransform::Render(std::string& bytes) {
     bytes = *converted_;
     return true;
   }
-  AtomicFile memory = AtomicFile::InMemory(bytes);
+  // At most two bytes a character and a CR a line in the code page; the header besides.
+  const std::size_t expected = 2 * static_cast<std::size_t>(editor_.GetTextLength()) +
+                               static_cast<std::size_t>(editor_.GetLineCount()) + kHeaderRoom;
+  AtomicFile memory = AtomicFile::InMemory(bytes, expected);
   const bool made = document_.WriteLyric(memory);
   writeFailure_ = document_.WriteFailure();
   return made;

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <type_traits>
+#include <cstring>
 #include <vector>
 
 namespace zv {
@@ -70,18 +70,6 @@ Converter& Encoder() {
   return encoder;
 }
 
-// Copies the run of ASCII characters that starts at `from` (the same in both encodings) to `out`
-// in one go, and returns where the run ends.
-template <typename In, typename Out>
-std::size_t AppendAsciiRun(const In* in, std::size_t from, std::size_t size, Out& out) {
-  std::size_t end = from;
-  while (end < size && static_cast<std::make_unsigned_t<In>>(in[end]) < 0x80) ++end;
-  const std::size_t at = out.size();
-  out.resize(at + (end - from));
-  for (std::size_t k = from; k < end; ++k) out[at + (k - from)] = static_cast<typename Out::value_type>(in[k]);
-  return end;
-}
-
 // End of the non-ASCII run that starts at `from`: the first ASCII byte that stands on a
 // character boundary.
 std::size_t EndOfNonAsciiRun(std::string_view ansi, std::size_t from) {
@@ -106,17 +94,26 @@ class LearntAnswers {
     if (known == 0) known = ask();
     return known;
   }
+  // The answer learnt, or 0: a look-up short enough to stand inside a conversion loop.
+  Answer Known(std::size_t index) const { return answers_[index]; }
 
  private:
   std::vector<Answer> answers_ = std::vector<Answer>(kCount);
 };
 
-// What iconv encodes each UTF-16 unit outside the surrogates to: its two bytes (lead << 8 |
-// trail), or kEncodeByIconv when it takes one or four bytes or cannot be encoded.
+// What iconv encodes each UTF-16 unit to: its two bytes (lead << 8 | trail), or kEncodeByIconv
+// when it takes one or four bytes or cannot be encoded on its own (every surrogate).
 constexpr std::uint16_t kEncodeByIconv = 1;
+using UnitEncodings = LearntAnswers<std::uint16_t, 0x10000>;
 
-std::uint16_t EncodedUnit(char16_t unit) {
-  thread_local LearntAnswers<std::uint16_t, 0x10000> units;
+// The thread's answers are looked up once per conversion, not once per character: reaching a
+// thread_local object costs a check of its initialisation each time.
+UnitEncodings& ThreadUnitEncodings() {
+  thread_local UnitEncodings units;
+  return units;
+}
+
+std::uint16_t EncodedUnit(UnitEncodings& units, char16_t unit) {
   return units.At(unit, [&] {
     std::string bytes;
     const bool whole = Encoder().Convert(reinterpret_cast<const char*>(&unit), 2, bytes) == 2 && bytes.size() == 2;
@@ -126,54 +123,67 @@ std::uint16_t EncodedUnit(char16_t unit) {
   });
 }
 
-// What iconv decodes each two-byte sequence (lead 0x81-0xFE, trail 0x40-0xFE) to, or kAskIconv
-// when the pair is not one character on its own or that character is written otherwise, so that
-// it goes through iconv every time. A text decoded from known pairs and ASCII alone thus encodes
-// back to the very bytes, and needs no check that it does.
+// What iconv decodes each two bytes to, when they are a lead (0x81-0xFE) and a trail (0x40-0xFE)
+// byte, or kAskIconv when they are not, or the pair is not one character on its own, or that
+// character is written otherwise, so that it goes through iconv every time. A text decoded from
+// known pairs and ASCII alone thus encodes back to the very bytes, and needs no check that it
+// does. Every two bytes have a place, so a look-up needs no check of them first.
 constexpr char16_t kAskIconv = 0xFFFF;  // a noncharacter: no GB18030 pair decodes to it
-constexpr std::size_t kTrails = 0xFE - 0x40 + 1;
+using PairDecodings = LearntAnswers<char16_t, 0x10000>;
 
-char16_t DecodedPair(unsigned char lead, unsigned char trail) {
-  thread_local LearntAnswers<char16_t, (0xFE - 0x81 + 1) * kTrails> pairs;
-  return pairs.At((lead - 0x81) * kTrails + (trail - 0x40), [&] {
+PairDecodings& ThreadPairDecodings() {
+  thread_local PairDecodings pairs;
+  return pairs;
+}
+
+std::size_t PairIndex(unsigned char lead, unsigned char trail) { return static_cast<std::size_t>(lead << 8 | trail); }
+
+char16_t DecodedPair(PairDecodings& pairs, unsigned char lead, unsigned char trail) {
+  return pairs.At(PairIndex(lead, trail), [&] {
+    if (!IsLead(lead) || !IsTrail(trail)) return kAskIconv;
     const char pair[2] = {static_cast<char>(lead), static_cast<char>(trail)};
     std::u16string unit;
     const bool one = Decoder().Convert(pair, 2, unit) == 2 && unit.size() == 1 && unit[0] != 0;
-    return one && EncodedUnit(unit[0]) == (lead << 8 | trail) ? unit[0] : kAskIconv;
+    return one && EncodedUnit(ThreadUnitEncodings(), unit[0]) == (lead << 8 | trail) ? unit[0] : kAskIconv;
   });
 }
 
-// Decodes a run of bytes, each byte where iconv stops becoming an escape. A sequence is decoded
-// on its own, which is what iconv does within a run: GB18030 has no state between characters.
-// Those that are not a known pair go through iconv with the bytes a sequence can take, and only
-// the characters that lie whole within them are kept.
-void DecodeRun(const char* run, std::size_t size, std::u16string& out, bool& askedIconv) {
+// Decodes a run of bytes into `out`, which has room for a unit per byte (no sequence gives more
+// units than it has bytes), and returns the end of what was written; each byte where iconv stops
+// becomes an escape. A sequence is decoded on its own, which is what iconv does within a run:
+// GB18030 has no state between characters. Those that are not a known pair go through iconv
+// with the bytes a sequence can take, and only the characters that lie whole within them are kept.
+char16_t* DecodeRun(const char* run, std::size_t size, PairDecodings& pairs, char16_t* out, bool& askedIconv) {
+  std::u16string piece;
   std::size_t i = 0;
   while (i < size) {
     const auto c = static_cast<unsigned char>(run[i]);
     if (c < 0x80) {
-      out.push_back(c);
+      *out++ = c;
       ++i;
       continue;
     }
     if (i + 1 < size && IsLead(c) && IsTrail(static_cast<unsigned char>(run[i + 1]))) {
-      const char16_t unit = DecodedPair(c, static_cast<unsigned char>(run[i + 1]));
+      const char16_t unit = DecodedPair(pairs, c, static_cast<unsigned char>(run[i + 1]));
       if (unit != kAskIconv) {
-        out.push_back(unit);
+        *out++ = unit;
         i += 2;
         continue;
       }
     }
     askedIconv = true;
+    piece.clear();
     const std::size_t window = std::min(kLongestSequence, size - i);
-    const std::size_t done = Decoder().Convert(run + i, window, out);
+    const std::size_t done = Decoder().Convert(run + i, window, piece);
     if (done > 0) {
+      out = std::copy(piece.begin(), piece.end(), out);
       i += done;
     } else {
-      out.push_back(static_cast<char16_t>(kEscapeBase + c));
+      *out++ = static_cast<char16_t>(kEscapeBase + c);
       ++i;
     }
   }
+  return out;
 }
 
 // Decodes every character on its own and keeps only those that encode back to the very same
@@ -203,50 +213,81 @@ void DecodeCharacterByCharacter(std::string_view ansi, std::u16string& out) {
   }
 }
 
-// Appends the decoded text; true when iconv was asked for some of it.
+// Eight bytes, or four UTF-16 units, at a time: whether all of them are ASCII.
+constexpr std::uint64_t kHighBitOfEachByte = 0x8080808080808080ULL;
+constexpr std::uint64_t kNonAsciiBitsOfEachUnit = 0xFF80FF80FF80FF80ULL;
+
+template <typename Unit>
+bool AllAscii(const Unit* at, std::uint64_t nonAsciiBits) {
+  std::uint64_t word;
+  std::memcpy(&word, at, sizeof word);
+  return (word & nonAsciiBits) == 0;
+}
+
+// Appends the decoded text; true when iconv was asked for some of it. ASCII bytes (tags, line
+// breaks, most of a lyric's punctuation) are copied eight at a time where they can be, and known
+// pairs are looked up one after another; a run of other bytes that holds anything else is
+// decoded as DecodeRun does.
 bool DecodeRuns(std::string_view ansi, std::u16string& out) {
+  PairDecodings& pairs = ThreadPairDecodings();
   bool askedIconv = false;
+  const std::size_t size = ansi.size();
+  // Written into the thread's scratch space and appended at once: growing `out` first would fill
+  // it with zeros, unit by unit, only to write over them.
+  thread_local std::vector<char16_t> scratch;
+  if (scratch.size() < size) scratch.resize(std::max(size, 2 * scratch.size()));
+  char16_t* const begin = scratch.data();
+  char16_t* written = begin;
+  const auto* bytes = reinterpret_cast<const unsigned char*>(ansi.data());
   std::size_t i = 0;
-  while (i < ansi.size()) {
-    if (static_cast<unsigned char>(ansi[i]) < 0x80) {
-      i = AppendAsciiRun(ansi.data(), i, ansi.size(), out);
+  while (i < size) {
+    if (i + 8 <= size && AllAscii(bytes + i, kHighBitOfEachByte)) {
+      for (std::size_t k = 0; k < 8; ++k) written[k] = bytes[i + k];
+      written += 8;
+      i += 8;
       continue;
     }
-    std::size_t end = EndOfNonAsciiRun(ansi, i);
-    DecodeRun(ansi.data() + i, end - i, out, askedIconv);
+    const unsigned char c = bytes[i];
+    if (c < 0x80) {
+      *written++ = c;
+      ++i;
+      continue;
+    }
+    // A known pair at the start of a run, or after the known pairs that began it, stands where
+    // DecodeRun would look it up too.
+    if (i + 1 < size) {
+      char16_t unit = pairs.Known(PairIndex(c, bytes[i + 1]));
+      if (unit == 0) unit = DecodedPair(pairs, c, bytes[i + 1]);
+      if (unit != kAskIconv) {
+        *written++ = unit;
+        i += 2;
+        continue;
+      }
+    }
+    const std::size_t end = EndOfNonAsciiRun(ansi, i);
+    written = DecodeRun(ansi.data() + i, end - i, pairs, written, askedIconv);
     i = end;
   }
+  out.append(begin, static_cast<std::size_t>(written - begin));
   return askedIconv;
 }
 
 bool IsByteEscape(char16_t unit) { return unit >= kFirstByteEscape && unit <= kLastByteEscape; }
 bool IsSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDFFF; }
 
-// Encodes a run of units at or above 0x80. Each unit is encoded on its own, as iconv does within
-// a run, except a surrogate, which goes through iconv with the unit after it so that a pair
-// becomes one character. A unit iconv cannot encode becomes its escaped byte, or '?'.
-void EncodeRun(const char16_t* run, std::size_t size, std::string& out) {
-  std::size_t i = 0;
-  while (i < size) {
-    const char16_t unit = run[i];
-    if (!IsSurrogate(unit)) {
-      const std::uint16_t pair = EncodedUnit(unit);
-      if (pair != kEncodeByIconv) {
-        out.push_back(static_cast<char>(pair >> 8));
-        out.push_back(static_cast<char>(pair & 0xFF));
-        ++i;
-        continue;
-      }
-    }
-    const std::size_t window = std::min(kMostUnits, IsSurrogate(unit) ? size - i : 1);
-    const std::size_t done = Encoder().Convert(reinterpret_cast<const char*>(run + i), window * 2, out) / 2;
-    if (done > 0) {
-      i += done;
-    } else {
-      out.push_back(IsByteEscape(unit) ? static_cast<char>(unit - kEscapeBase) : '?');
-      ++i;
-    }
-  }
+// Encodes the unit at text[i] that has no two-byte code of its own (a four-byte code, a
+// surrogate, an escape, or none) by iconv, appending to `out`, and returns the count of units
+// taken. A surrogate goes through iconv with the unit after it, when that is not ASCII either,
+// so that a pair becomes one character; a unit iconv cannot encode becomes its escaped byte,
+// or '?'.
+std::size_t EncodeByIconv(std::u16string_view text, std::size_t i, std::string& out) {
+  const char16_t unit = text[i];
+  const bool pairs = IsSurrogate(unit) && i + 1 < text.size() && text[i + 1] >= 0x80;
+  const std::size_t window = pairs ? kMostUnits : 1;
+  const std::size_t done = Encoder().Convert(reinterpret_cast<const char*>(text.data() + i), window * 2, out) / 2;
+  if (done > 0) return done;
+  out.push_back(IsByteEscape(unit) ? static_cast<char>(unit - kEscapeBase) : '?');
+  return 1;
 }
 
 }  // namespace
@@ -271,23 +312,44 @@ std::u16string AnsiToUtf16(const std::string& ansi) {
 
 std::string Utf16ToAnsi(const std::u16string& text) {
   std::string out;
-  out.reserve(text.size() * 2);
   AppendUtf16AsAnsi(text, out);
   return out;
 }
 
+// Each unit is encoded on its own, as iconv does: ASCII as it is, a unit with a two-byte code
+// from the learnt codes, the others by iconv. The output is written in place, with two bytes of
+// room per unit; the few longer codes of iconv make more room, growing it by half at a time.
 void AppendUtf16AsAnsi(std::u16string_view text, std::string& out) {
+  UnitEncodings& units = ThreadUnitEncodings();
+  std::size_t written = out.size();
+  out.resize(written + 2 * text.size());
+  std::string byIconv;
   std::size_t i = 0;
   while (i < text.size()) {
-    if (text[i] < 0x80) {
-      i = AppendAsciiRun(text.data(), i, text.size(), out);
-      continue;
+    char* to = out.data() + written;
+    while (i + 4 <= text.size() && AllAscii(text.data() + i, kNonAsciiBitsOfEachUnit)) {
+      for (std::size_t k = 0; k < 4; ++k) to[k] = static_cast<char>(text[i + k]);
+      to += 4;
+      i += 4;
     }
-    std::size_t end = i;
-    while (end < text.size() && text[end] >= 0x80) ++end;
-    EncodeRun(text.data() + i, end - i, out);
-    i = end;
+    while (i < text.size() && text[i] < 0x80) *to++ = static_cast<char>(text[i++]);
+    while (i < text.size() && text[i] >= 0x80) {
+      std::uint16_t code = units.Known(text[i]);
+      if (code == 0) code = EncodedUnit(units, text[i]);
+      if (code == kEncodeByIconv) break;
+      *to++ = static_cast<char>(code >> 8);
+      *to++ = static_cast<char>(code & 0xFF);
+      ++i;
+    }
+    written = static_cast<std::size_t>(to - out.data());
+    if (i == text.size() || text[i] < 0x80) continue;
+    byIconv.clear();
+    i += EncodeByIconv(text, i, byIconv);
+    const std::size_t needed = written + byIconv.size() + 2 * (text.size() - i);
+    if (needed > out.size()) out.resize(std::max(needed, out.size() + out.size() / 2));
+    written = static_cast<std::size_t>(std::copy(byIconv.begin(), byIconv.end(), out.begin() + written) - out.begin());
   }
+  out.resize(written);
 }
 
 std::size_t AnsiCharLength(std::string_view ansi, std::size_t i) {
@@ -299,8 +361,11 @@ std::size_t AnsiCharLength(std::string_view ansi, std::size_t i) {
 }
 
 std::size_t FindAnsiChar(std::string_view ansi, char c, std::size_t from) {
-  for (std::size_t i = from; i < ansi.size(); i += AnsiCharLength(ansi, i)) {
+  std::size_t i = from;
+  while (i < ansi.size()) {
     if (ansi[i] == c) return i;
+    // An ASCII byte is a character of its own; only a byte above it may start a longer one.
+    i += static_cast<unsigned char>(ansi[i]) < 0x80 ? 1 : AnsiCharLength(ansi, i);
   }
   return std::string_view::npos;
 }

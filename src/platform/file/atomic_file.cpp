@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 
 #include "platform/file/in_place_write.h"
 
@@ -99,7 +98,21 @@ bool AtomicFile::OpenStream() {
 }
 
 bool AtomicFile::OpenMemory() {
-  file_ = open_memstream(&memoryBytes_, &memorySize_);
+  // The stream appends straight to a string of its own, which becomes the target on Commit: no
+  // copy of the whole, however large it grows.
+  cookie_io_functions_t appending{};
+  appending.write = [](void* cookie, const char* bytes, std::size_t size) -> ssize_t {
+    try {
+      static_cast<std::string*>(cookie)->append(bytes, size);
+      return static_cast<ssize_t>(size);
+    } catch (...) {
+      errno = ENOMEM;
+      return -1;
+    }
+  };
+  memoryWritten_.clear();
+  memoryWritten_.reserve(memoryExpected_);
+  file_ = fopencookie(&memoryWritten_, "w", appending);
   if (!file_) failure_ = ErrorText(errno);
   return file_ != nullptr;
 }
@@ -109,7 +122,7 @@ bool AtomicFile::CommitMemory() {
   const bool closed = std::fclose(file_) == 0;
   file_ = nullptr;
   const bool ok = written && closed;
-  if (ok) memory_->assign(memoryBytes_, memorySize_);
+  if (ok) memory_->swap(memoryWritten_);
   else failure_ = ErrorText(errno ? errno : ENOMEM);
   Abandon();
   return ok;
@@ -158,9 +171,7 @@ void AtomicFile::Abandon() {
     file_ = nullptr;
     side_.fd = -1;
   }
-  std::free(memoryBytes_);
-  memoryBytes_ = nullptr;
-  memorySize_ = 0;
+  std::string().swap(memoryWritten_);
   DiscardSideFile(side_);
 }
 

@@ -16,8 +16,11 @@ class AtomicFile {
  public:
   explicit AtomicFile(std::string path, AcceptedTarget accepted = AcceptedTarget::kRegularFile);
   // Collects the bytes in memory instead: Commit puts them into `bytes`, so what would be written
-  // to a file can be had without one.
-  static AtomicFile InMemory(std::string& bytes) { return AtomicFile(&bytes); }
+  // to a file can be had without one. Room for `expectedSize` bytes is made at once (room not
+  // written costs nothing), sparing the copies of a string that grows.
+  static AtomicFile InMemory(std::string& bytes, std::size_t expectedSize = 0) {
+    return AtomicFile(&bytes, expectedSize);
+  }
   ~AtomicFile();  // abandons the temporary file unless Commit succeeded
   AtomicFile(const AtomicFile&) = delete;
   AtomicFile& operator=(const AtomicFile&) = delete;
@@ -34,7 +37,7 @@ class AtomicFile {
   const std::string& Failure() const { return failure_; }
 
  private:
-  explicit AtomicFile(std::string* memory) : memory_(memory) {}
+  AtomicFile(std::string* memory, std::size_t expectedSize) : memory_(memory), memoryExpected_(expectedSize) {}
   bool OpenBeside();
   bool KeepOwnerAndMode(int fd) const;
   bool OpenForInPlace();
@@ -50,8 +53,8 @@ class AtomicFile {
   SideFile side_;
   std::FILE* file_ = nullptr;
   std::string* memory_ = nullptr;  // the memory target, when there is one
-  char* memoryBytes_ = nullptr;    // what the memory stream holds until Commit
-  std::size_t memorySize_ = 0;
+  std::size_t memoryExpected_ = 0;
+  std::string memoryWritten_;      // what the memory stream holds until Commit
   std::string failure_;
 };
 

@@ -31,6 +31,15 @@ TEST(Codepage, FourByteSequencesCoverEveryCharacter) {
   EXPECT_EQ(AnsiToUtf16(bytes), text);
   EXPECT_EQ(AnsiCharLength(bytes, 0), 4u);
   EXPECT_EQ(AnsiCharLength(bytes, 4), 4u);
+  // Many of them in one text: four bytes for one unit take more room than a unit is given.
+  std::u16string many;
+  std::string manyBytes;
+  for (int i = 0; i < 1000; ++i) {
+    many += text + u"x";
+    manyBytes += bytes + "x";
+  }
+  EXPECT_EQ(Utf16ToAnsi(many), manyBytes);
+  EXPECT_EQ(AnsiToUtf16(manyBytes), many);
 }
 
 TEST(Codepage, UndecodableBytesBecomeEscapesAndComeBack) {

@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "document/temp_folder.h"
+
 namespace {
 
 std::string Song(const char* name) { return std::string(ZV_TEST_SONG_DIR) + "/" + name; }
@@ -51,9 +53,9 @@ TEST(SongPeaks, SilencesShowWhereTheSongIsSilent) {
 }
 
 TEST(SongPeaks, WhatCannotBeDecodedGivesAOneLineReason) {
-  const std::string text = ::testing::TempDir() + "not_a_song.mp3";
-  std::ofstream(text) << "[00:01.00]just a lyric\n";
-  for (const std::string& path : {text, ::testing::TempDir() + "missing.mp3", ::testing::TempDir()}) {
+  const zv::test::TempFolder folder;
+  const std::string text = folder.Write("not_a_song.mp3", "[00:01.00]just a lyric\n");
+  for (const std::string& path : {text, folder.Path("missing.mp3"), folder.Root().string()}) {
     const zv::DecodedPeaks decoded = Decode(path);
     EXPECT_TRUE(decoded.peaks.Empty()) << path;
     EXPECT_FALSE(decoded.failure.empty()) << path;
@@ -63,11 +65,10 @@ TEST(SongPeaks, WhatCannotBeDecodedGivesAOneLineReason) {
 
 TEST(SongPeaks, APathIsAlwaysAFileNeverAProtocol) {
   // "gaps:x.mp3" in the working folder would read as the protocol "gaps" to FFmpeg.
-  const std::filesystem::path folder = ::testing::TempDir() + "protocol_like";
-  std::filesystem::create_directories(folder);
-  std::filesystem::copy_file(Song("gaps.mp3"), folder / "gaps:x.mp3", std::filesystem::copy_options::overwrite_existing);
+  const zv::test::TempFolder folder;
+  std::filesystem::copy_file(Song("gaps.mp3"), folder.Path("gaps:x.mp3"));
   const std::filesystem::path before = std::filesystem::current_path();
-  std::filesystem::current_path(folder);
+  std::filesystem::current_path(folder.Root());
   const zv::DecodedPeaks decoded = Decode("gaps:x.mp3");
   std::filesystem::current_path(before);
   EXPECT_EQ(decoded.failure, "");
