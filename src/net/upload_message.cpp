@@ -1,7 +1,6 @@
 #include "net/upload_message.h"
 
-#include <fstream>
-#include <iterator>
+#include "platform/file/atomic_file.h"
 
 namespace zv {
 namespace {
@@ -42,10 +41,8 @@ std::string ComposeUploadMessage(const UploadFields& fields, std::string_view ly
 
 std::optional<std::string> ComposeUploadMessageFromFile(const std::string& path, const UploadFields& fields) {
   if (path.empty()) return std::nullopt;
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  const std::string lyric((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (file.bad()) return std::nullopt;
+  std::string lyric;
+  if (!ReadWholeFile(path, lyric)) return std::nullopt;
   return ComposeUploadMessage(fields, lyric);
 }
 

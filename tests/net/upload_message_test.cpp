@@ -45,6 +45,8 @@ TEST(UploadMessageTest, ReadsTheLyricFileAsBytes) {
   EXPECT_EQ(ComposeUploadMessageFromFile(folder.Write("empty.lrc", ""), {}), "2%09S:|M:|A:|LRC:");
   EXPECT_EQ(ComposeUploadMessageFromFile("", kFields), std::nullopt);
   EXPECT_EQ(ComposeUploadMessageFromFile(folder.Path("missing.lrc"), kFields), std::nullopt);
+  // A path that opens but cannot be read: nothing to send, and no exception out of the reading.
+  EXPECT_EQ(ComposeUploadMessageFromFile(folder.Root().string(), kFields), std::nullopt);
 }
 
 }  // namespace

@@ -46,14 +46,16 @@ XSession::XSession(bool windowManager) {
     return;
   }
   // The server picks a display number that no other server holds and writes it to the pipe, so
-  // tests that start servers at the same time never share one.
+  // tests that start servers at the same time never share one. It never resets: by default an X
+  // server resets when its last client leaves (a closed editor, an xdotool call with no window
+  // manager running), and a program connecting during the reset is refused.
   int pipeFds[2];
   if (pipe(pipeFds) != 0) {
     failure_ = "no pipe for Xvfb";
     return;
   }
   const pid_t server = Spawn({"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0", "1280x800x24",
-                              "-nolisten", "tcp"},
+                              "-nolisten", "tcp", "-noreset"},
                              {}, pipeFds[1]);
   close(pipeFds[1]);
   servers_.push_back(server);

@@ -9,10 +9,9 @@
 #include <cctype>
 #include <cstdlib>
 #include <cerrno>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
+#include "platform/file/atomic_file.h"
 #include "platform/instance/core/instance_address.h"
 
 namespace zv {
@@ -25,9 +24,11 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+// Empty when the process is gone, also when it ends between the opening and the reading.
 std::string ReadProcFile(pid_t pid, const char* name) {
-  std::ifstream file("/proc/" + std::to_string(pid) + "/" + name, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  std::string bytes;
+  ReadWholeFile("/proc/" + std::to_string(pid) + "/" + name, bytes);
+  return bytes;
 }
 
 // The real and effective user of the process, from the "Uid:" line of its status.

@@ -6,7 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
+#include <thread>
 
 #include "document/temp_folder.h"
 
@@ -103,6 +105,35 @@ TEST_F(ProcessFinderProcessTest, AnEditorThatStaysIsKilledAfterTheWait) {
   const pid_t editor = StartEditorLookalike(runtime_, true);
   EXPECT_TRUE(CloseOtherProcess(kEditorExecutableName, self_, 100));
   EXPECT_EQ(EndSignal(editor), SIGKILL);
+}
+
+// Short-lived child processes, started and reaped one after another until it goes.
+class ProcessChurn {
+ public:
+  ProcessChurn()
+      : thread_([this] {
+          while (running_) {
+            const pid_t child = fork();
+            if (child == 0) _exit(0);
+            if (child > 0) waitpid(child, nullptr, 0);
+          }
+        }) {}
+  ~ProcessChurn() {
+    running_ = false;
+    thread_.join();
+  }
+
+ private:
+  std::atomic<bool> running_{true};
+  std::thread thread_;
+};
+
+// Processes end while the finder reads their files under /proc: one that is gone between the
+// opening and the reading of its status is passed over, never a failure of the scan.
+TEST(ProcessFinder, ProcessesEndingDuringTheScanArePassedOver) {
+  const ProcessChurn churn;
+  const OwnProcess self{getpid(), getuid(), "/nonexistent/ZarvoLyricEditorMainWnd"};
+  for (int scan = 0; scan < 500; ++scan) EXPECT_FALSE(FindOtherProcess(kEditorExecutableName, self));
 }
 
 }  // namespace
