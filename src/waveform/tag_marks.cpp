@@ -6,6 +6,7 @@
 
 #include "lyric/tag_nudge.h"
 #include "lyric/time_tag.h"
+#include "lyric/word_tags.h"
 
 namespace zv {
 namespace {
@@ -25,7 +26,8 @@ std::vector<TagMark> BuildTagMarks(const LyricBuffer& buffer) {
   for (int line = 0; line < lines; ++line) {
     const std::string text = buffer.GetLine(line);
     const std::size_t tagsEnd = LeadingTimeTagsLength(text);
-    std::string rest = text.substr(tagsEnd);
+    // The label is the text a person reads: without the word tags of a word-timed line.
+    std::string rest = StripWordTags(text).substr(tagsEnd);
     while (!rest.empty() && (rest.back() == '\r' || rest.back() == '\n')) rest.pop_back();
     for (std::size_t at = 0; at < tagsEnd;) {
       const std::size_t length = LeadingTimeTagLength(std::string_view(text).substr(at));

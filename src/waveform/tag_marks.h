@@ -16,7 +16,7 @@ struct TagMark {
   int line = 0;             // the editor line the tag stands on
   std::size_t offset = 0;   // the tag's first byte in the line
   std::size_t length = 0;   // its bytes as written
-  std::string text;         // the line after its leading tags (ANSI)
+  std::string text;         // the line after its leading tags, without word tags (ANSI)
 };
 
 // The marks of every line's leading tags, in time order (lines in text order at equal times).

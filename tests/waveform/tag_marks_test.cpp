@@ -22,7 +22,7 @@ std::vector<TagMark> MarksAt(const std::vector<int>& times) {
   return marks;
 }
 
-TEST(TagMarks, EveryLeadingTagInTimeOrderWithItsLinesText) {
+TEST(TagMarks, EveryLeadingTagInTimeOrderWithItsLinesTextWithoutWordTags) {
   const zv::TextBuffer buffer = BufferWith(
       "[ti:song]\r\n[00:05.00][01:00.00]chorus\r\nuntagged\r\n[0:02.5  ]loose\r\n[00:05.00]same time <00:06.00>word");
   const std::vector<TagMark> marks = zv::BuildTagMarks(buffer);
@@ -33,7 +33,7 @@ TEST(TagMarks, EveryLeadingTagInTimeOrderWithItsLinesText) {
   } expected[] = {
       {250, 3, 0, 10, "loose"},
       {500, 1, 0, 10, "chorus"},
-      {500, 4, 0, 10, "same time <00:06.00>word"},
+      {500, 4, 0, 10, "same time word"},  // word tags are timing, not text
       {6000, 1, 10, 10, "chorus"},
   };
   ASSERT_EQ(marks.size(), std::size(expected));
