@@ -127,12 +127,19 @@ const std::string& TimedLineRecord::EmptyText() {
 }
 
 void SplitLines(const LyricBuffer& buffer, RecordList& list) {
-  int lines = buffer.GetLineCount();
-  for (int i = 0; i < lines; ++i) SplitLine(i, buffer.GetLine(i), list);
+  // The text encoded in one pass and cut at its breaks, in place of a fresh string per line.
+  const std::string text = buffer.GetWholeText();
+  std::string_view rest = text;
+  for (int index = 0;; ++index) {
+    const std::size_t end = rest.find('\n');
+    SplitLine(index, rest.substr(0, end), list);
+    if (end == std::string_view::npos) break;
+    rest.remove_prefix(end + 1);
+  }
 }
 
-void SplitLine(int index, std::string line, RecordList& list) {
-  while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
+void SplitLine(int index, std::string_view line, RecordList& list) {
+  while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
   std::string_view rest = line;
   const std::size_t first = list.size();
   while (std::size_t length = LeadingTimeTagLength(rest)) {
@@ -140,13 +147,11 @@ void SplitLine(int index, std::string line, RecordList& list) {
     list.emplace_back(index, std::string(tag), TimeTagToCentiseconds(tag), LineText());
     rest.remove_prefix(length);
   }
+  const LineText text = std::make_shared<const std::string>(rest);
   if (list.size() == first) {
-    list.emplace_back(index, std::string(), NoTime, std::move(line));
+    list.emplace_back(index, std::string(), NoTime, text);
     return;
   }
-  // The line itself becomes the text, once its tags are out: no copy of it.
-  line.erase(0, line.size() - rest.size());
-  const LineText text = std::make_shared<const std::string>(std::move(line));
   for (std::size_t record = first; record < list.size(); ++record) list[record].text = text;
 }
 
