@@ -57,22 +57,47 @@ std::vector<SortKey> SortKeys(const RecordList& list) {
   return keys;
 }
 
-// Merges records of equal text into the first of them, tags in sorted order; untagged records
-// are never merged. Expected linear time: the first record of each text is found by hash.
-void MergeByText(RecordList& sorted, RecordList& merged) {
-  merged.reserve(sorted.size());  // texts stay in place, so the views below stay valid
-  std::unordered_map<std::string_view, std::size_t> firstOfText;
-  firstOfText.reserve(sorted.size());
-  for (TimedLineRecord& record : sorted) {
-    if (IsTimed(record)) {
-      auto found = firstOfText.find(record.Text());
-      if (found != firstOfText.end()) {
-        merged[found->second].tag += record.tag;
-        continue;
-      }
+// The keys of the records, in the order the records go.
+std::vector<SortKey> SortedKeys(const RecordList& list) {
+  std::vector<SortKey> keys = SortKeys(list);
+  std::sort(keys.begin(), keys.end());
+  return keys;
+}
+
+constexpr std::uint32_t kNoClass = UINT32_MAX;
+
+// For each record, the index of the first timed record in the list with the same text;
+// kNoClass for an untagged record, which is never merged. Found in list order, so the texts are
+// read as they lie in memory, and the records of one line, which share their text, hash it once.
+std::vector<std::uint32_t> TextClasses(const RecordList& list) {
+  std::vector<std::uint32_t> classes(list.size(), kNoClass);
+  std::unordered_map<std::string_view, std::uint32_t> firstOfText;
+  firstOfText.reserve(list.size());
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (!IsTimed(list[i])) continue;
+    if (i > 0 && IsTimed(list[i - 1]) && list[i - 1].text == list[i].text) {
+      classes[i] = classes[i - 1];
+      continue;
+    }
+    classes[i] = firstOfText.try_emplace(list[i].Text(), static_cast<std::uint32_t>(i)).first->second;
+  }
+  return classes;
+}
+
+// Moves the records into `merged` in the order of the sorted keys, records of equal text merged
+// into the first of them with the tags in sorted order. Expected linear time besides the sort.
+void MergeByText(RecordList& list, RecordList& merged) {
+  const std::vector<std::uint32_t> classes = TextClasses(list);
+  std::vector<std::uint32_t> mergedAt(list.size(), kNoClass);
+  for (const SortKey& key : SortedKeys(list)) {
+    TimedLineRecord& record = list[key.Index()];
+    const std::uint32_t textClass = classes[key.Index()];
+    if (textClass != kNoClass && mergedAt[textClass] != kNoClass) {
+      merged[mergedAt[textClass]].tag += record.tag;
+      continue;
     }
     merged.push_back(std::move(record));
-    if (IsTimed(merged.back())) firstOfText.emplace(merged.back().Text(), merged.size() - 1);
+    if (textClass != kNoClass) mergedAt[textClass] = static_cast<std::uint32_t>(merged.size() - 1);
   }
 }
 
@@ -207,11 +232,9 @@ void KeepWordTagsWithTheirTag(RecordList& list) {
 }
 
 void SortRecords(RecordList& list) {
-  std::vector<SortKey> keys = SortKeys(list);
-  std::sort(keys.begin(), keys.end());
   RecordList sorted;
   sorted.reserve(list.size());
-  for (const SortKey& key : keys) sorted.push_back(std::move(list[key.Index()]));
+  for (const SortKey& key : SortedKeys(list)) sorted.push_back(std::move(list[key.Index()]));
   list.swap(sorted);
 }
 
@@ -241,11 +264,10 @@ void TrimRecordTexts(RecordList& list) {
 void SortLyric(LyricBuffer& buffer, int mode, RecordList& processList) {
   processList.clear();
   if (mode == kSortCompressed) {
-    RecordList sorted;
-    SplitLines(buffer, sorted);
-    DropEndOfTextLine(buffer, sorted);
-    SortRecords(sorted);
-    MergeByText(sorted, processList);
+    RecordList records;
+    SplitLines(buffer, records);
+    DropEndOfTextLine(buffer, records);
+    MergeByText(records, processList);
   } else if (mode == kSortExpanded) {
     SplitLines(buffer, processList);
     DropEndOfTextLine(buffer, processList);
