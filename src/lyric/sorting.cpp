@@ -151,33 +151,50 @@ const std::string& TimedLineRecord::EmptyText() {
   return empty;
 }
 
+namespace {
+
+// Appends the records of the leading tags of the line numbered `index`, or one untagged record
+// when it has none, all without their text, and returns the text after the tags with trailing
+// CR and LF removed.
+std::string_view AppendTagRecords(int index, std::string_view line, RecordList& list) {
+  while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
+  const std::size_t first = list.size();
+  while (std::size_t length = LeadingTimeTagLength(line)) {
+    const std::string_view tag = line.substr(0, length);
+    list.emplace_back(index, std::string(tag), TimeTagToCentiseconds(tag), LineText());
+    line.remove_prefix(length);
+  }
+  if (list.size() == first) list.emplace_back(index, std::string(), NoTime, LineText());
+  return line;
+}
+
+void GiveText(const LineText& text, std::size_t first, RecordList& list) {
+  for (std::size_t record = first; record < list.size(); ++record) list[record].text = text;
+}
+
+}  // namespace
+
 void SplitLines(const LyricBuffer& buffer, RecordList& list) {
-  // The text encoded in one pass and cut at its breaks, in place of a fresh string per line.
+  // The text encoded in one pass and cut at its breaks, in place of a fresh string per line; the
+  // texts of the lines are kept side by side in one block that the records share, in place of a
+  // block of its own for each line.
   const std::string text = buffer.GetWholeText();
+  const int lines = buffer.GetLineCount();
+  const auto texts = std::make_shared<std::vector<std::string>>(static_cast<std::size_t>(lines));
   std::string_view rest = text;
-  for (int index = 0;; ++index) {
-    const std::size_t end = rest.find('\n');
-    SplitLine(index, rest.substr(0, end), list);
-    if (end == std::string_view::npos) break;
-    rest.remove_prefix(end + 1);
+  for (int index = 0; index < lines; ++index) {
+    const std::size_t end = std::min(rest.find('\n'), rest.size());
+    const std::size_t first = list.size();
+    std::string& lineText = (*texts)[static_cast<std::size_t>(index)];
+    lineText = AppendTagRecords(index, rest.substr(0, end), list);
+    GiveText(LineText(texts, &lineText), first, list);
+    rest.remove_prefix(std::min(end + 1, rest.size()));
   }
 }
 
 void SplitLine(int index, std::string_view line, RecordList& list) {
-  while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
-  std::string_view rest = line;
   const std::size_t first = list.size();
-  while (std::size_t length = LeadingTimeTagLength(rest)) {
-    const std::string_view tag = rest.substr(0, length);
-    list.emplace_back(index, std::string(tag), TimeTagToCentiseconds(tag), LineText());
-    rest.remove_prefix(length);
-  }
-  const LineText text = std::make_shared<const std::string>(rest);
-  if (list.size() == first) {
-    list.emplace_back(index, std::string(), NoTime, text);
-    return;
-  }
-  for (std::size_t record = first; record < list.size(); ++record) list[record].text = text;
+  GiveText(std::make_shared<const std::string>(AppendTagRecords(index, line, list)), first, list);
 }
 
 namespace {
