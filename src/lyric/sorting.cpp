@@ -64,6 +64,23 @@ std::vector<SortKey> SortedKeys(const RecordList& list) {
   return keys;
 }
 
+// Calls `take` with the index of each record in the order of the sorted keys. The records lie in
+// line order, so taking them in time order jumps about in memory: the record some places ahead
+// is asked for early, so that it is in the cache once its turn comes.
+template <typename Take>
+void ForEachInSortedOrder(const RecordList& list, Take take) {
+  constexpr std::size_t kAhead = 8;
+  const std::vector<SortKey> keys = SortedKeys(list);
+  for (std::size_t k = 0; k < keys.size(); ++k) {
+    if (k + kAhead < keys.size()) {
+      const char* ahead = reinterpret_cast<const char*>(&list[keys[k + kAhead].Index()]);
+      __builtin_prefetch(ahead);
+      __builtin_prefetch(ahead + sizeof(TimedLineRecord) - 1);
+    }
+    take(keys[k].Index());
+  }
+}
+
 constexpr std::uint32_t kNoClass = UINT32_MAX;
 
 // For each record, the index of the first timed record in the list with the same text;
@@ -89,16 +106,16 @@ std::vector<std::uint32_t> TextClasses(const RecordList& list) {
 void MergeByText(RecordList& list, RecordList& merged) {
   const std::vector<std::uint32_t> classes = TextClasses(list);
   std::vector<std::uint32_t> mergedAt(list.size(), kNoClass);
-  for (const SortKey& key : SortedKeys(list)) {
-    TimedLineRecord& record = list[key.Index()];
-    const std::uint32_t textClass = classes[key.Index()];
+  ForEachInSortedOrder(list, [&](std::size_t index) {
+    TimedLineRecord& record = list[index];
+    const std::uint32_t textClass = classes[index];
     if (textClass != kNoClass && mergedAt[textClass] != kNoClass) {
       merged[mergedAt[textClass]].tag += record.tag;
-      continue;
+      return;
     }
     merged.push_back(std::move(record));
     if (textClass != kNoClass) mergedAt[textClass] = static_cast<std::uint32_t>(merged.size() - 1);
-  }
+  });
 }
 
 // Hands out the records as tag + text + "\r\n", filling each request; a record longer than a
@@ -135,7 +152,18 @@ class RecordProducer {
     if (++part_ == 3) {
       part_ = 0;
       ++next_;
+      AskForTextsAhead();
     }
+  }
+
+  // The texts lie in line order and are handed out in time order: the text of a record some
+  // places ahead is asked for early, its string first and its characters a few records later,
+  // so that both are in the cache once their turn comes.
+  void AskForTextsAhead() const {
+    constexpr std::size_t kStringAhead = 8;
+    constexpr std::size_t kCharactersAhead = 4;
+    if (next_ + kStringAhead < list_.size()) __builtin_prefetch(list_[next_ + kStringAhead].text.get());
+    if (next_ + kCharactersAhead < list_.size()) __builtin_prefetch(list_[next_ + kCharactersAhead].Text().data());
   }
 
   const RecordList& list_;
@@ -251,7 +279,7 @@ void KeepWordTagsWithTheirTag(RecordList& list) {
 void SortRecords(RecordList& list) {
   RecordList sorted;
   sorted.reserve(list.size());
-  for (const SortKey& key : SortedKeys(list)) sorted.push_back(std::move(list[key.Index()]));
+  ForEachInSortedOrder(list, [&](std::size_t index) { sorted.push_back(std::move(list[index])); });
   list.swap(sorted);
 }
 
