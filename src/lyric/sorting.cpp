@@ -208,6 +208,9 @@ void SplitLines(const LyricBuffer& buffer, RecordList& list) {
   // block of its own for each line.
   const std::string text = buffer.GetWholeText();
   const int lines = buffer.GetLineCount();
+  // Room for two records a line: more than most lyrics need, and room never written costs no
+  // memory, while growing the list would copy every record into memory touched afresh.
+  list.reserve(list.size() + 2 * static_cast<std::size_t>(lines));
   const auto texts = std::make_shared<std::vector<std::string>>(static_cast<std::size_t>(lines));
   std::string_view rest = text;
   for (int index = 0; index < lines; ++index) {
