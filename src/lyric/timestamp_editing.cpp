@@ -1,7 +1,6 @@
 #include "lyric/timestamp_editing.h"
 
 #include <algorithm>
-#include <string_view>
 
 #include "lyric/time_tag.h"
 #include "lyric/word_tags.h"
@@ -72,7 +71,7 @@ void ReplaceFirstTag(LyricBuffer& buffer, const CaretLineTag& read, const std::s
 // break), without undo. Only the part between what the two have in common at either end is
 // replaced, as a shift changes a few digits of a line; when a character before the end of that
 // part is not ASCII, bytes are not positions and the whole line is replaced.
-void ReplaceChangedPart(LyricBuffer& buffer, long lineStart, std::string_view before, const std::string& after) {
+void ReplaceChangedPart(LyricBuffer& buffer, long lineStart, const std::string& before, const std::string& after) {
   const std::size_t shorter = std::min(before.size(), after.size());
   std::size_t prefix = 0;
   while (prefix < shorter && before[prefix] == after[prefix]) ++prefix;
@@ -149,20 +148,11 @@ void ShiftAllTimeTags(LyricBuffer& buffer, double milliseconds) {
   int lines = buffer.GetLineCount();
   double delta = milliseconds / 1000.0;
   buffer.HideSelection(true);
-  // The text is read once, in one pass; a change to a line leaves the lines after it as they
-  // were, so they are read from this copy.
-  const std::string text = buffer.GetWholeText();
-  std::string_view rest = text;
-  std::string after;
   for (int i = 0; i < lines; ++i) {
-    const std::size_t end = std::min(rest.find('\n'), rest.size());
-    std::string_view before = rest.substr(0, end);
-    // The CR of the line break; a CR of the line's own stays.
-    if (end < rest.size() && !before.empty() && before.back() == '\r') before.remove_suffix(1);
-    rest.remove_prefix(std::min(end + 1, rest.size()));
+    const std::string before = buffer.GetLine(i);
     // Only a line that starts with a tag or holds a word tag can change.
-    if (before.empty() || (before[0] != '[' && before.find('<') == std::string_view::npos)) continue;
-    after.assign(before);
+    if (before.empty() || (before[0] != '[' && before.find('<') == std::string::npos)) continue;
+    std::string after = before;
     if (ShiftLineTags(after, delta)) ReplaceChangedPart(buffer, buffer.LineIndex(i), before, after);
   }
   buffer.HideSelection(false);
