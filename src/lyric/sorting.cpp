@@ -280,10 +280,25 @@ void KeepWordTagsWithTheirTag(RecordList& list) {
 }
 
 void SortRecords(RecordList& list) {
-  RecordList sorted;
-  sorted.reserve(list.size());
-  ForEachInSortedOrder(list, [&](std::size_t index) { sorted.push_back(std::move(list[index])); });
-  list.swap(sorted);
+  // The records are put in place by following the cycles of the order, so that no second list
+  // is made: each record moves once, and the place it leaves is the next to fill.
+  std::vector<SortKey> keys = SortedKeys(list);
+  constexpr std::uint64_t kPlaced = UINT64_MAX;
+  for (std::size_t start = 0; start < keys.size(); ++start) {
+    if (keys[start].lineAndIndex == kPlaced) continue;
+    TimedLineRecord held = std::move(list[start]);
+    std::size_t place = start;
+    for (;;) {
+      const std::size_t from = keys[place].Index();
+      keys[place].lineAndIndex = kPlaced;
+      if (from == start) {
+        list[place] = std::move(held);
+        break;
+      }
+      list[place] = std::move(list[from]);
+      place = from;
+    }
+  }
 }
 
 void DropEmptyRecords(RecordList& list) {
