@@ -58,6 +58,9 @@ class LyricBuffer {
   virtual long LineLength(long position = -1) const = 0;    // -1: the line of the collapsed selection
   virtual int LineFromChar(long position = -1) const = 0;   // EM_EXLINEFROMCHAR; -1: the caret line
   virtual std::string GetLine(int line) const = 0;          // the whole line, without its break
+  // The whole text, every line break as "\r\n": GetLine of every line joined. A buffer that can
+  // encode its text in one pass does so in place of a call per line.
+  virtual std::string GetWholeText() const;
   virtual void GetSel(long& start, long& end) const = 0;
   virtual void SetSel(long start, long end) = 0;            // end -1: to the end; beyond the end: the end
   virtual std::string GetSelText() const = 0;
@@ -100,6 +103,15 @@ class LyricBuffer {
     return SaveToFile(target, consumer);
   }
 };
+
+inline std::string LyricBuffer::GetWholeText() const {
+  std::string text;
+  for (int line = 0, lines = GetLineCount(); line < lines; ++line) {
+    if (line > 0) text += "\r\n";
+    text += GetLine(line);
+  }
+  return text;
+}
 
 inline ScopedUndoStep::ScopedUndoStep(LyricBuffer& buffer, UndoJoin join) : buffer_(buffer) { buffer_.BeginUndoStep(join); }
 inline ScopedUndoStep::~ScopedUndoStep() { buffer_.EndUndoStep(); }

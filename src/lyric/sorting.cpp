@@ -57,23 +57,65 @@ std::vector<SortKey> SortKeys(const RecordList& list) {
   return keys;
 }
 
-// Merges records of equal text into the first of them, tags in sorted order; untagged records
-// are never merged. Expected linear time: the first record of each text is found by hash.
-void MergeByText(RecordList& sorted, RecordList& merged) {
-  merged.reserve(sorted.size());  // texts stay in place, so the views below stay valid
-  std::unordered_map<std::string_view, std::size_t> firstOfText;
-  firstOfText.reserve(sorted.size());
-  for (TimedLineRecord& record : sorted) {
-    if (IsTimed(record)) {
-      auto found = firstOfText.find(record.Text());
-      if (found != firstOfText.end()) {
-        merged[found->second].tag += record.tag;
-        continue;
-      }
+// The keys of the records, in the order the records go.
+std::vector<SortKey> SortedKeys(const RecordList& list) {
+  std::vector<SortKey> keys = SortKeys(list);
+  std::sort(keys.begin(), keys.end());
+  return keys;
+}
+
+// Calls `take` with the index of each record in the order of the sorted keys. The records lie in
+// line order, so taking them in time order jumps about in memory: the record some places ahead
+// is asked for early, so that it is in the cache once its turn comes.
+template <typename Take>
+void ForEachInSortedOrder(const RecordList& list, Take take) {
+  constexpr std::size_t kAhead = 8;
+  const std::vector<SortKey> keys = SortedKeys(list);
+  for (std::size_t k = 0; k < keys.size(); ++k) {
+    if (k + kAhead < keys.size()) {
+      const char* ahead = reinterpret_cast<const char*>(&list[keys[k + kAhead].Index()]);
+      __builtin_prefetch(ahead);
+      __builtin_prefetch(ahead + sizeof(TimedLineRecord) - 1);
+    }
+    take(keys[k].Index());
+  }
+}
+
+constexpr std::uint32_t kNoClass = UINT32_MAX;
+
+// For each record, the index of the first timed record in the list with the same text;
+// kNoClass for an untagged record, which is never merged. Found in list order, so the texts are
+// read as they lie in memory, and the records of one line, which share their text, hash it once.
+std::vector<std::uint32_t> TextClasses(const RecordList& list) {
+  std::vector<std::uint32_t> classes(list.size(), kNoClass);
+  std::unordered_map<std::string_view, std::uint32_t> firstOfText;
+  firstOfText.reserve(list.size());
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (!IsTimed(list[i])) continue;
+    if (i > 0 && IsTimed(list[i - 1]) && list[i - 1].text == list[i].text) {
+      classes[i] = classes[i - 1];
+      continue;
+    }
+    classes[i] = firstOfText.try_emplace(list[i].Text(), static_cast<std::uint32_t>(i)).first->second;
+  }
+  return classes;
+}
+
+// Moves the records into `merged` in the order of the sorted keys, records of equal text merged
+// into the first of them with the tags in sorted order. Expected linear time besides the sort.
+void MergeByText(RecordList& list, RecordList& merged) {
+  const std::vector<std::uint32_t> classes = TextClasses(list);
+  std::vector<std::uint32_t> mergedAt(list.size(), kNoClass);
+  ForEachInSortedOrder(list, [&](std::size_t index) {
+    TimedLineRecord& record = list[index];
+    const std::uint32_t textClass = classes[index];
+    if (textClass != kNoClass && mergedAt[textClass] != kNoClass) {
+      merged[mergedAt[textClass]].tag += record.tag;
+      return;
     }
     merged.push_back(std::move(record));
-    if (IsTimed(merged.back())) firstOfText.emplace(merged.back().Text(), merged.size() - 1);
-  }
+    if (textClass != kNoClass) mergedAt[textClass] = static_cast<std::uint32_t>(merged.size() - 1);
+  });
 }
 
 // Hands out the records as tag + text + "\r\n", filling each request; a record longer than a
@@ -110,7 +152,18 @@ class RecordProducer {
     if (++part_ == 3) {
       part_ = 0;
       ++next_;
+      AskForTextsAhead();
     }
+  }
+
+  // The texts lie in line order and are handed out in time order: the text of a record some
+  // places ahead is asked for early, its string first and its characters a few records later,
+  // so that both are in the cache once their turn comes.
+  void AskForTextsAhead() const {
+    constexpr std::size_t kStringAhead = 8;
+    constexpr std::size_t kCharactersAhead = 4;
+    if (next_ + kStringAhead < list_.size()) __builtin_prefetch(list_[next_ + kStringAhead].text.get());
+    if (next_ + kCharactersAhead < list_.size()) __builtin_prefetch(list_[next_ + kCharactersAhead].Text().data());
   }
 
   const RecordList& list_;
@@ -126,28 +179,53 @@ const std::string& TimedLineRecord::EmptyText() {
   return empty;
 }
 
-void SplitLines(const LyricBuffer& buffer, RecordList& list) {
-  int lines = buffer.GetLineCount();
-  for (int i = 0; i < lines; ++i) SplitLine(i, buffer.GetLine(i), list);
+namespace {
+
+// Appends the records of the leading tags of the line numbered `index`, or one untagged record
+// when it has none, all without their text, and returns the text after the tags with trailing
+// CR and LF removed.
+std::string_view AppendTagRecords(int index, std::string_view line, RecordList& list) {
+  while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
+  const std::size_t first = list.size();
+  while (std::size_t length = LeadingTimeTagLength(line)) {
+    const std::string_view tag = line.substr(0, length);
+    list.emplace_back(index, std::string(tag), TimeTagToCentiseconds(tag), LineText());
+    line.remove_prefix(length);
+  }
+  if (list.size() == first) list.emplace_back(index, std::string(), NoTime, LineText());
+  return line;
 }
 
-void SplitLine(int index, std::string line, RecordList& list) {
-  while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
-  std::string_view rest = line;
-  const std::size_t first = list.size();
-  while (std::size_t length = LeadingTimeTagLength(rest)) {
-    const std::string_view tag = rest.substr(0, length);
-    list.emplace_back(index, std::string(tag), TimeTagToCentiseconds(tag), LineText());
-    rest.remove_prefix(length);
-  }
-  if (list.size() == first) {
-    list.emplace_back(index, std::string(), NoTime, std::move(line));
-    return;
-  }
-  // The line itself becomes the text, once its tags are out: no copy of it.
-  line.erase(0, line.size() - rest.size());
-  const LineText text = std::make_shared<const std::string>(std::move(line));
+void GiveText(const LineText& text, std::size_t first, RecordList& list) {
   for (std::size_t record = first; record < list.size(); ++record) list[record].text = text;
+}
+
+}  // namespace
+
+void SplitLines(const LyricBuffer& buffer, RecordList& list) {
+  // The text encoded in one pass and cut at its breaks, in place of a fresh string per line; the
+  // texts of the lines are kept side by side in one block that the records share, in place of a
+  // block of its own for each line.
+  const std::string text = buffer.GetWholeText();
+  const int lines = buffer.GetLineCount();
+  // Room for two records a line: more than most lyrics need, and room never written costs no
+  // memory, while growing the list would copy every record into memory touched afresh.
+  list.reserve(list.size() + 2 * static_cast<std::size_t>(lines));
+  const auto texts = std::make_shared<std::vector<std::string>>(static_cast<std::size_t>(lines));
+  std::string_view rest = text;
+  for (int index = 0; index < lines; ++index) {
+    const std::size_t end = std::min(rest.find('\n'), rest.size());
+    const std::size_t first = list.size();
+    std::string& lineText = (*texts)[static_cast<std::size_t>(index)];
+    lineText = AppendTagRecords(index, rest.substr(0, end), list);
+    GiveText(LineText(texts, &lineText), first, list);
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
+}
+
+void SplitLine(int index, std::string_view line, RecordList& list) {
+  const std::size_t first = list.size();
+  GiveText(std::make_shared<const std::string>(AppendTagRecords(index, line, list)), first, list);
 }
 
 namespace {
@@ -202,12 +280,25 @@ void KeepWordTagsWithTheirTag(RecordList& list) {
 }
 
 void SortRecords(RecordList& list) {
-  std::vector<SortKey> keys = SortKeys(list);
-  std::sort(keys.begin(), keys.end());
-  RecordList sorted;
-  sorted.reserve(list.size());
-  for (const SortKey& key : keys) sorted.push_back(std::move(list[key.Index()]));
-  list.swap(sorted);
+  // The records are put in place by following the cycles of the order, so that no second list
+  // is made: each record moves once, and the place it leaves is the next to fill.
+  std::vector<SortKey> keys = SortedKeys(list);
+  constexpr std::uint64_t kPlaced = UINT64_MAX;
+  for (std::size_t start = 0; start < keys.size(); ++start) {
+    if (keys[start].lineAndIndex == kPlaced) continue;
+    TimedLineRecord held = std::move(list[start]);
+    std::size_t place = start;
+    for (;;) {
+      const std::size_t from = keys[place].Index();
+      keys[place].lineAndIndex = kPlaced;
+      if (from == start) {
+        list[place] = std::move(held);
+        break;
+      }
+      list[place] = std::move(list[from]);
+      place = from;
+    }
+  }
 }
 
 void DropEmptyRecords(RecordList& list) {
@@ -236,11 +327,10 @@ void TrimRecordTexts(RecordList& list) {
 void SortLyric(LyricBuffer& buffer, int mode, RecordList& processList) {
   processList.clear();
   if (mode == kSortCompressed) {
-    RecordList sorted;
-    SplitLines(buffer, sorted);
-    DropEndOfTextLine(buffer, sorted);
-    SortRecords(sorted);
-    MergeByText(sorted, processList);
+    RecordList records;
+    SplitLines(buffer, records);
+    DropEndOfTextLine(buffer, records);
+    MergeByText(records, processList);
   } else if (mode == kSortExpanded) {
     SplitLines(buffer, processList);
     DropEndOfTextLine(buffer, processList);

@@ -4,6 +4,7 @@
 // line per tag).
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "lyric/lyric_buffer.h"
@@ -39,7 +40,7 @@ enum SortModes : int { kSortNone = 0, kSortCompressed = 1, kSortExpanded = 2 };
 // Appends the records of every line of the buffer. Lines are taken whole, however long.
 void SplitLines(const LyricBuffer& buffer, RecordList& list);
 // Appends the records of one line, the line numbered `index`.
-void SplitLine(int index, std::string line, RecordList& list);
+void SplitLine(int index, std::string_view line, RecordList& list);
 
 // Of the records of a word-timed line only the one with the tag its word tags were timed with
 // (the latest tag not after the first word tag, else the first tag) keeps them; the others take

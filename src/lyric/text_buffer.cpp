@@ -102,6 +102,17 @@ std::string TextBuffer::GetLine(int line) const {
   return line >= 0 && line < GetLineCount() ? Utf16ToAnsi(lines_[line]) : std::string();
 }
 
+std::string TextBuffer::GetWholeText() const {
+  std::string text;
+  // Room for two bytes a character; encoding grows it only for the rare longer codes.
+  text.reserve(2 * static_cast<std::size_t>(offsets_.Total()));
+  for (std::size_t line = 0; line < lines_.size(); ++line) {
+    if (line > 0) text += "\r\n";
+    AppendUtf16AsAnsi(lines_[line], text);
+  }
+  return text;
+}
+
 void TextBuffer::GetSel(long& start, long& end) const {
   start = std::min(anchor_, caret_);
   end = std::max(anchor_, caret_);

@@ -20,6 +20,7 @@ class TextBuffer : public LyricBuffer {
   long LineLength(long position = -1) const override;
   int LineFromChar(long position = -1) const override;
   std::string GetLine(int line) const override;
+  std::string GetWholeText() const override;
   void GetSel(long& start, long& end) const override;
   void SetSel(long start, long end) override;
   std::string GetSelText() const override;

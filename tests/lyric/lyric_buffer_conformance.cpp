@@ -114,6 +114,21 @@ TEST_P(LyricBufferConformance, ATrailingBreakMakesAnEmptyLastLine) {
   EXPECT_EQ(buffer_->GetLine(1), "");
 }
 
+TEST_P(LyricBufferConformance, TheWholeTextIsEveryLineJoinedByCrLf) {
+  const struct {
+    std::string loaded, whole;
+  } cases[] = {
+      {"", ""},
+      {"x\r\n", "x\r\n"},
+      {"a\nb\r\n\r\nc\r", "a\r\nb\r\n\r\nc\r"},
+      {"[00:01.00]" + kGeCi + "\r\n" + kShiJian + "\x81\xFF", "[00:01.00]" + kGeCi + "\r\n" + kShiJian + "\x81\xFF"},
+  };
+  for (const auto& c : cases) {
+    Load(c.loaded);
+    EXPECT_EQ(buffer_->GetWholeText(), c.whole) << c.loaded;
+  }
+}
+
 TEST_P(LyricBufferConformance, SelectionsAreNormalisedAndClamped) {
   Load("hello\r\nworld");
   const struct {

@@ -180,6 +180,9 @@ TEST_F(TimestampEditingTest, ShiftAllTimeTagsShiftsLeadingTagsWithoutUndo) {
       {500, "|[00:10.00]a\r\nb", "|[00:10.50]a\r\nb"},
       // A tag read loosely around a double-byte character, and a tag that grows by a digit.
       {500, "[00:01.50\xD6\xD0]\xCE\xC4\r\n[99:59.90]x|", "[00:02.00]\xCE\xC4\r\n[100:00.40]x|"},
+      // A CR of a line's own, before its break and at the end of the text, stays in its line,
+      // also when the whole line is written again.
+      {500, "|[00:01.50\xD6\xD0]\xCE\xC4\r\r\n[00:01.50\xD6\xD0]b\r", "|[00:02.00]\xCE\xC4\r\r\n[00:02.00]b\r"},
   };
   for (const auto& c : cases) {
     SetUp(c.before);
