@@ -22,13 +22,7 @@ LineLayout::LineLayout(QTextDocument* document)
 void LineLayout::documentChanged(int from, int removed, int added) {
   QTextDocument* document = this->document();
   // Qt lays the whole text out anew in a new width this way.
-  if (from == 0 && removed == 0 && added == document->characterCount()) {
-    lineWidth_ = 0;
-    if (document->blockCount() > 2) {
-      TakeWholeText();
-      return;
-    }
-  }
+  if (from == 0 && removed == 0 && added == document->characterCount()) lineWidth_ = 0;
   const QTextBlock block = document->findBlock(from);
   const bool withinOneLine = lineWidth_ > 0 && block.isValid() && block.length() > 0 &&
                              document->blockCount() == blockCount_ &&
@@ -44,18 +38,6 @@ void LineLayout::documentChanged(int from, int removed, int added) {
   blockCount_ = document->blockCount();
   if (blockCount_ == 1) widest_ = 0;
   QPlainTextDocumentLayout::documentChanged(from, removed, added);
-}
-
-void LineLayout::TakeWholeText() {
-  QTextDocument* document = this->document();
-  // Every block but the first and the last is new: not laid out and one line high, which Qt's
-  // layout would confirm block by block. It is told of the last two blocks, which makes it take
-  // the new block count, its widest line where it was, and announce the new size and a whole
-  // repaint; the first block may hold a layout of its earlier text.
-  document->firstBlock().clearLayout();
-  blockCount_ = document->blockCount();
-  const int from = document->lastBlock().previous().position();
-  QPlainTextDocumentLayout::documentChanged(from, 0, document->characterCount() - from);
 }
 
 QRectF LineLayout::blockBoundingRect(const QTextBlock& block) const {

@@ -17,9 +17,6 @@ class LineLayout : public QPlainTextDocumentLayout {
   QSizeF documentSize() const override;
 
  private:
-  // After a whole new text of more than two blocks: what Qt's layout does for it, without
-  // visiting every block.
-  void TakeWholeText();
   // Lays the block out as QPlainTextDocumentLayout does and widens the document to it.
   void LayOut(const QTextBlock& block) const;
 
