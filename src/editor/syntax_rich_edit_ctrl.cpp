@@ -83,11 +83,10 @@ QString ToDocumentText(std::string_view ansi) { return QString::fromStdU16String
 bool ReadDocumentText(const EditStreamCallback& producer, std::FILE* file, QString& text) {
   LineDecoder decoder;
   std::u16string decoded;
-  std::u16string stored;
   auto append = [&] {
-    stored.clear();
-    AppendAsDocumentText(decoded, stored);
-    text.append(QStringView(stored.data(), static_cast<qsizetype>(stored.size())));
+    const qsizetype start = text.size();
+    text.resize(start + static_cast<qsizetype>(decoded.size()));
+    WriteAsDocumentText(decoded, reinterpret_cast<char16_t*>(text.data()) + start);
     decoded.clear();
   };
   const bool read = ReadThroughProducer(producer, file, [&](std::string_view piece) {

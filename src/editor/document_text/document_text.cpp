@@ -48,8 +48,14 @@ std::u16string AnsiToDocumentText(std::string_view ansi) {
 void AppendAsDocumentText(std::u16string_view decoded, std::u16string& out) {
   const std::size_t start = out.size();
   out.resize(start + decoded.size());
-  char16_t* write = out.data() + start;
-  for (char16_t c : decoded) *write++ = !MayChange(c) ? c : c == u'\n' ? kBlockSeparator : Stored(c);
+  WriteAsDocumentText(decoded, out.data() + start);
+}
+
+void WriteAsDocumentText(std::u16string_view decoded, char16_t* out) {
+  for (char16_t c : decoded) {
+    if (MayChange(c)) c = c == u'\n' ? kBlockSeparator : Stored(c);
+    *out++ = c;
+  }
 }
 
 std::string DocumentTextToAnsi(std::u16string_view text) {
