@@ -323,6 +323,12 @@ void CSyntaxRichEditCtrl::ReplaceWithoutRecording(int position, int length, cons
 void CSyntaxRichEditCtrl::ReplaceAllText(const QString& text) {
   const bool modified = GetModify();
   setUpdatesEnabled(false);
+  // The view holds no caret while the text goes in: a caret would be carried along to the end
+  // of the new text, and the view would lay out the lines on the way to show it there.
+  {
+    const QSignalBlocker quiet(this);
+    setTextCursor(QTextCursor());
+  }
   // Emptying the document at once costs far less than removing its text as an edit.
   replacingAll_ = true;
   document()->setPlainText(text);
