@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTextBlock>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
@@ -40,6 +41,9 @@ class ShownEditor {
   ShownEditor(int lines, bool timed = true) : producer_(zv_bench::SampleLyric(lines, timed)) {
     editor_.resize(800, 600);
     editor_.show();
+    // Until its window is exposed, a repaint of the editor draws nothing.
+    for (int wait = 0; wait < 100 && !(editor_.windowHandle() && editor_.windowHandle()->isExposed()); ++wait)
+      QApplication::processEvents(QEventLoop::AllEvents, 10);
     Load();
   }
   void Load() {
