@@ -41,10 +41,12 @@ class ShownEditor {
   ShownEditor(int lines, bool timed = true) : producer_(zv_bench::SampleLyric(lines, timed)) {
     editor_.resize(800, 600);
     editor_.show();
-    // Until its window is exposed, a repaint of the editor draws nothing.
+    Load();
+  }
+  // Until its window is exposed, a repaint of the editor draws nothing.
+  void WaitUntilExposed() {
     for (int wait = 0; wait < 100 && !(editor_.windowHandle() && editor_.windowHandle()->isExposed()); ++wait)
       QApplication::processEvents(QEventLoop::AllEvents, 10);
-    Load();
   }
   void Load() {
     editor_.StreamInText(producer_.Callback());
@@ -70,6 +72,7 @@ class ShownEditor {
 
 void BM_LoadLyric(benchmark::State& state) {
   ShownEditor shown(static_cast<int>(state.range(0)));
+  shown.WaitUntilExposed();
   for (auto _ : state) shown.Load();
 }
 BENCHMARK(BM_LoadLyric)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
