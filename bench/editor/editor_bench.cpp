@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTextBlock>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
@@ -42,6 +43,11 @@ class ShownEditor {
     editor_.show();
     Load();
   }
+  // Until its window is exposed, a repaint of the editor draws nothing.
+  void WaitUntilExposed() {
+    for (int wait = 0; wait < 100 && !(editor_.windowHandle() && editor_.windowHandle()->isExposed()); ++wait)
+      QApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
   void Load() {
     editor_.StreamInText(producer_.Callback());
     editor_.viewport()->repaint();
@@ -66,6 +72,7 @@ class ShownEditor {
 
 void BM_LoadLyric(benchmark::State& state) {
   ShownEditor shown(static_cast<int>(state.range(0)));
+  shown.WaitUntilExposed();
   for (auto _ : state) shown.Load();
 }
 BENCHMARK(BM_LoadLyric)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);

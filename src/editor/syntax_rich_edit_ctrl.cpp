@@ -83,11 +83,10 @@ QString ToDocumentText(std::string_view ansi) { return QString::fromStdU16String
 bool ReadDocumentText(const EditStreamCallback& producer, std::FILE* file, QString& text) {
   LineDecoder decoder;
   std::u16string decoded;
-  std::u16string stored;
   auto append = [&] {
-    stored.clear();
-    AppendAsDocumentText(decoded, stored);
-    text.append(QStringView(stored.data(), static_cast<qsizetype>(stored.size())));
+    const qsizetype start = text.size();
+    text.resize(start + static_cast<qsizetype>(decoded.size()));
+    WriteAsDocumentText(decoded, reinterpret_cast<char16_t*>(text.data()) + start);
     decoded.clear();
   };
   const bool read = ReadThroughProducer(producer, file, [&](std::string_view piece) {
@@ -324,6 +323,12 @@ void CSyntaxRichEditCtrl::ReplaceWithoutRecording(int position, int length, cons
 void CSyntaxRichEditCtrl::ReplaceAllText(const QString& text) {
   const bool modified = GetModify();
   setUpdatesEnabled(false);
+  // The view holds no caret while the text goes in: a caret would be carried along to the end
+  // of the new text, and the view would lay out the lines on the way to show it there.
+  {
+    const QSignalBlocker quiet(this);
+    setTextCursor(QTextCursor());
+  }
   // Emptying the document at once costs far less than removing its text as an edit.
   replacingAll_ = true;
   document()->setPlainText(text);

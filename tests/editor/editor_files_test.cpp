@@ -1,5 +1,9 @@
 #include <sys/stat.h>
 
+#include <QScrollBar>
+
+#include <algorithm>
+
 #include "editor_fixture.h"
 #include "platform/file/atomic_file.h"
 
@@ -88,6 +92,28 @@ TEST_F(EditorTest, StreamInTextReplacesEverythingButKeepsTheFlag) {
     EXPECT_EQ(editor.GetModify(), modified);
     EXPECT_FALSE(editor.CanUndo());
   }
+}
+
+// A new text over a view scrolled down with a selection: shown from its start, the caret there
+// without a selection, and whoever follows the caret never finds the view without one.
+TEST_F(EditorTest, ANewTextIsShownFromItsStartWithTheCaretThere) {
+  editor.resize(300, 200);
+  editor.show();
+  std::string text;
+  for (int line = 0; line < 200; ++line) text += "[00:01.00]line " + std::to_string(line) + "\r\n";
+  SetText(text);
+  editor.SetSel(editor.GetTextLength() - 20, editor.GetTextLength());
+  editor.ScrollCaret();
+  ASSERT_GT(editor.verticalScrollBar()->value(), 0);
+  std::vector<bool> caretsSeen;
+  QObject::connect(&editor, &QPlainTextEdit::cursorPositionChanged,
+                   [&] { caretsSeen.push_back(!editor.textCursor().isNull()); });
+  SetText(text);
+  EXPECT_EQ(editor.GetExSel().cpMin, 0);
+  EXPECT_EQ(editor.GetExSel().cpMax, 0);
+  EXPECT_EQ(editor.verticalScrollBar()->value(), 0);
+  EXPECT_FALSE(caretsSeen.empty());
+  EXPECT_EQ(std::count(caretsSeen.begin(), caretsSeen.end(), false), 0);
 }
 
 TEST_F(EditorTest, FailingSaveKeepsTheOldFileAndTheFlag) {

@@ -16,6 +16,10 @@ constexpr StandIn kStandIns[] = {
     {u'\r', 0xDC0D}, {0x2028, 0xDC28}, {0x2029, 0xDC29}, {0xFDD0, 0xDC50}, {0xFDD1, 0xDC51},
 };
 
+// Every character the document keeps otherwise (a line break or a stand-in) lies at or below
+// "\r" or at or above U+2028; the rest is copied as it is.
+bool MayChange(char16_t c) { return c <= u'\r' || c >= 0x2028; }
+
 bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
@@ -42,8 +46,16 @@ std::u16string AnsiToDocumentText(std::string_view ansi) {
 }
 
 void AppendAsDocumentText(std::u16string_view decoded, std::u16string& out) {
-  out.reserve(out.size() + decoded.size());
-  for (char16_t c : decoded) out += c == u'\n' ? kBlockSeparator : Stored(c);
+  const std::size_t start = out.size();
+  out.resize(start + decoded.size());
+  WriteAsDocumentText(decoded, out.data() + start);
+}
+
+void WriteAsDocumentText(std::u16string_view decoded, char16_t* out) {
+  for (char16_t c : decoded) {
+    if (MayChange(c)) c = c == u'\n' ? kBlockSeparator : Stored(c);
+    *out++ = c;
+  }
 }
 
 std::string DocumentTextToAnsi(std::u16string_view text) {

@@ -19,6 +19,8 @@ namespace zv {
 std::u16string AnsiToDocumentText(std::string_view ansi);
 // Appends decoded text (LineDecoder: line breaks as u'\n') as document text.
 void AppendAsDocumentText(std::u16string_view decoded, std::u16string& out);
+// Writes decoded text as document text to `out`, which has room for as many units.
+void WriteAsDocumentText(std::u16string_view decoded, char16_t* out);
 // Line breaks become "\r\n".
 std::string DocumentTextToAnsi(std::u16string_view text);
 
