@@ -2,7 +2,6 @@
 // for it), one picture of the strip with a 10,000-line lyric at several zooms (about 33 pictures
 // a second while playing), and building the marks again after an edit of that lyric.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <QApplication>
 #include <QImage>
@@ -85,12 +84,3 @@ void BM_MarksAfterAnEdit10000Lines(benchmark::State& state) {
 BENCHMARK(BM_MarksAfterAnEdit10000Lines)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
