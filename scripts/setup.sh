@@ -13,7 +13,6 @@ packages=(
   libavformat-dev libavcodec-dev libswresample-dev libavutil-dev
   ffmpeg xvfb xauth xdotool x11-utils openbox imagemagick fonts-wqy-microhei
   dpkg-dev desktop-file-utils shared-mime-info
-  nodejs npm
 )
 
 missing=()
