@@ -18,7 +18,7 @@ trap 'rm -rf "$tmp"' EXIT
 iconv -f GB18030 -t UTF-8 "$tmp/bench.lrc" >"$tmp/bench.utf8.lrc"
 
 # Node.js and npm are taken as the machine has them (setup does not install them: Debian's npm
-# cannot go beside a Node.js from another source); without them the lrc-kit row is left empty.
+# cannot go beside a Node.js from another source); without them the lrc-kit row says "unavailable".
 if command -v npm >/dev/null && command -v node >/dev/null; then
   npm install --silent --no-audit --no-fund --prefix "$tmp/lrc-kit" lrc-kit@1.2.1 >/dev/null 2>&1 || true
   cat >"$tmp/lrc-kit/shift.js" <<'EOF'
