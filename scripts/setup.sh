@@ -13,6 +13,7 @@ packages=(
   libavformat-dev libavcodec-dev libswresample-dev libavutil-dev
   ffmpeg xvfb xauth xdotool x11-utils openbox imagemagick fonts-wqy-microhei
   dpkg-dev desktop-file-utils shared-mime-info
+  gdb  # a desktop test prints the stacks of an editor whose window never came
 )
 
 missing=()

@@ -1,5 +1,8 @@
 #include "mainwnd/desktop/desktop_editor.h"
 
+#include <signal.h>
+
+#include <cstdio>
 #include <filesystem>
 
 #include "platform/file/app_dir.h"
@@ -23,7 +26,12 @@ std::string DesktopEditor::Launch(const std::vector<std::string>& arguments) {
                          {"XDG_CONFIG_HOME", folder_.Path("xdg")},
                          {"XDG_RUNTIME_DIR", folder_.Path("run")}},
                         arguments);
-  return session_.FindWindow("Zarvo");
+  const std::string window = session_.FindWindow("Zarvo");
+  if (window.empty()) {
+    std::fprintf(stderr, "The editor showed no window: %s\n", session_.Describe(pid_).c_str());
+    if (kill(pid_, 0) != 0) pid_ = -1;  // reaped by Describe
+  }
+  return window;
 }
 
 bool DesktopEditor::WaitForExit() {

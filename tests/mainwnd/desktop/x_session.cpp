@@ -105,6 +105,24 @@ bool XSession::WaitForExit(pid_t pid) {
   return false;
 }
 
+std::string XSession::Describe(pid_t pid) const {
+  int status = 0;
+  if (waitpid(pid, &status, WNOHANG) == pid) {
+    if (WIFSIGNALED(status)) return "it ended by signal " + std::to_string(WTERMSIG(status));
+    return "it ended with exit status " + std::to_string(WEXITSTATUS(status));
+  }
+  std::string windows;
+  std::istringstream ids(XDoTool("search --onlyvisible --name ''"));
+  for (std::string id; ids >> id;) {
+    std::string name = XDoTool("getwindowname " + id);
+    if (!name.empty() && name.back() == '\n') name.pop_back();
+    windows += " '" + name + "'";
+  }
+  const std::string stacks =
+      Run("timeout 20 gdb -p " + std::to_string(pid) + " -batch -ex 'thread apply all bt 25'");
+  return "it still runs; windows shown:" + windows + "\n" + stacks;
+}
+
 std::string XSession::Run(const std::string& command) const {
   const std::string full = "DISPLAY=" + display_ + " " + command + " 2>/dev/null";
   std::string out;

@@ -32,6 +32,9 @@ class XSession {
               const std::vector<std::string>& arguments = {});
   // Ends process `pid` (SIGTERM) and waits for it.
   void Stop(pid_t pid);
+  // What became of process `pid`, for a test that waited for it in vain: how it ended (and then
+  // it is reaped), or, while it runs, the stacks of its threads and the names of the windows shown.
+  std::string Describe(pid_t pid) const;
   // Waits until process `pid` ends; false when it had to be stopped (SIGTERM after a while).
   bool WaitForExit(pid_t pid);
 
