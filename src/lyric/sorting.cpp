@@ -17,38 +17,29 @@ bool IsTimed(const TimedLineRecord& record) { return !record.tag.empty(); }
 
 bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-// A record's place in the order: its time, then its line and its index in the list, packed
-// into one number so that a comparison of keys costs two. The index takes 32 bits: a lyric of
-// at most 256 MB has fewer records than that.
+// A record's time in the order and its index in the list.
+// Record times are ints; an untagged record above every tagged one goes just before the earliest.
+constexpr long long kBeforeEveryTime = static_cast<long long>(INT_MIN) - 1;
 struct SortKey {
   long long time;
-  std::uint64_t lineAndIndex;
-
-  std::size_t Index() const { return static_cast<std::uint32_t>(lineAndIndex); }
-  bool operator<(const SortKey& other) const {
-    return time != other.time ? time < other.time : lineAndIndex < other.lineAndIndex;
-  }
+  std::size_t index;
 };
 
-SortKey MakeKey(long long time, int line, std::size_t index) {
-  // The sign bit flipped, lines compare as unsigned numbers as they do as ints.
-  const std::uint64_t orderedLine = static_cast<std::uint32_t>(line) ^ 0x80000000u;
-  return {time, orderedLine << 32 | static_cast<std::uint32_t>(index)};
-}
-
+// The keys of the records in the order of their lines, and of their indexes within a line.
 std::vector<SortKey> SortKeys(const RecordList& list) {
   std::vector<std::size_t> byLine(list.size());
   std::iota(byLine.begin(), byLine.end(), 0);
   const auto lineOrder = [&list](std::size_t a, std::size_t b) { return list[a].line < list[b].line; };
   if (!std::is_sorted(byLine.begin(), byLine.end(), lineOrder)) std::stable_sort(byLine.begin(), byLine.end(), lineOrder);
-  std::vector<SortKey> keys(list.size());
-  long long latestAbove = LLONG_MIN;  // before every timed record
+  std::vector<SortKey> keys;
+  keys.reserve(list.size());
+  long long latestAbove = kBeforeEveryTime;
   for (std::size_t group = 0; group < byLine.size();) {
     std::size_t groupEnd = group;
     long long latestInLine = latestAbove;
     for (; groupEnd < byLine.size() && list[byLine[groupEnd]].line == list[byLine[group]].line; ++groupEnd) {
       std::size_t i = byLine[groupEnd];
-      keys[i] = MakeKey(IsTimed(list[i]) ? list[i].time : latestAbove, list[i].line, i);
+      keys.push_back({IsTimed(list[i]) ? list[i].time : latestAbove, i});
       if (IsTimed(list[i])) latestInLine = std::max<long long>(latestInLine, list[i].time);
     }
     latestAbove = latestInLine;
@@ -57,10 +48,36 @@ std::vector<SortKey> SortKeys(const RecordList& list) {
   return keys;
 }
 
-// The keys of the records, in the order the records go.
+// Orders keys by time and keeps the order they came in among equal times. A radix sort on the
+// distance from the earliest time, 11 bits a pass, each pass a count and a move of every key:
+// where a comparison sort takes some twenty comparisons a key, a lyric's times (a few million
+// centiseconds apart) take two passes, and three cover any two times of the records.
+void StableSortByTime(std::vector<SortKey>& keys) {
+  if (keys.size() < 2) return;
+  const auto [earliest, latest] = std::minmax_element(
+      keys.begin(), keys.end(), [](const SortKey& a, const SortKey& b) { return a.time < b.time; });
+  const std::uint64_t base = static_cast<std::uint64_t>(earliest->time);
+  const std::uint64_t spread = static_cast<std::uint64_t>(latest->time) - base;
+  constexpr int kDigitBits = 11;
+  constexpr std::size_t kDigits = std::size_t{1} << kDigitBits;
+  std::vector<SortKey> moved(keys.size());
+  std::vector<std::size_t> place(kDigits);
+  for (int shift = 0; shift < 64 && (spread >> shift) != 0; shift += kDigitBits) {
+    const auto digit = [base, shift](const SortKey& key) {
+      return static_cast<std::size_t>(((static_cast<std::uint64_t>(key.time) - base) >> shift) & (kDigits - 1));
+    };
+    std::fill(place.begin(), place.end(), 0);
+    for (const SortKey& key : keys) ++place[digit(key)];
+    std::exclusive_scan(place.begin(), place.end(), place.begin(), std::size_t{0});
+    for (const SortKey& key : keys) moved[place[digit(key)]++] = key;
+    keys.swap(moved);
+  }
+}
+
+// The keys of the records, in the order the records go: by time, then by line and index.
 std::vector<SortKey> SortedKeys(const RecordList& list) {
   std::vector<SortKey> keys = SortKeys(list);
-  std::sort(keys.begin(), keys.end());
+  StableSortByTime(keys);
   return keys;
 }
 
@@ -73,11 +90,11 @@ void ForEachInSortedOrder(const RecordList& list, Take take) {
   const std::vector<SortKey> keys = SortedKeys(list);
   for (std::size_t k = 0; k < keys.size(); ++k) {
     if (k + kAhead < keys.size()) {
-      const char* ahead = reinterpret_cast<const char*>(&list[keys[k + kAhead].Index()]);
+      const char* ahead = reinterpret_cast<const char*>(&list[keys[k + kAhead].index]);
       __builtin_prefetch(ahead);
       __builtin_prefetch(ahead + sizeof(TimedLineRecord) - 1);
     }
-    take(keys[k].Index());
+    take(keys[k].index);
   }
 }
 
@@ -283,14 +300,14 @@ void SortRecords(RecordList& list) {
   // The records are put in place by following the cycles of the order, so that no second list
   // is made: each record moves once, and the place it leaves is the next to fill.
   std::vector<SortKey> keys = SortedKeys(list);
-  constexpr std::uint64_t kPlaced = UINT64_MAX;
+  constexpr std::size_t kPlaced = SIZE_MAX;
   for (std::size_t start = 0; start < keys.size(); ++start) {
-    if (keys[start].lineAndIndex == kPlaced) continue;
+    if (keys[start].index == kPlaced) continue;
     TimedLineRecord held = std::move(list[start]);
     std::size_t place = start;
     for (;;) {
-      const std::size_t from = keys[place].Index();
-      keys[place].lineAndIndex = kPlaced;
+      const std::size_t from = keys[place].index;
+      keys[place].index = kPlaced;
       if (from == start) {
         list[place] = std::move(held);
         break;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <random>
 #include <set>
 
@@ -213,6 +214,50 @@ TEST(SortRecords, AgreesWithThePlainOrderWhereverItHasNoCycle) {
     RecordList again = list;
     zv::SortRecords(again);
     for (std::size_t p = 0; p < n; ++p) ASSERT_EQ(again[p].Text(), sorted[p].Text()) << "deterministic";
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Tagged records come out by time, and those of equal time in the order of their lines and of
+// their places in the list, whatever the spread of the times: a few centiseconds, a song's
+// minutes, or the whole range of the numbers.
+TEST(SortRecords, TaggedRecordsGoByTimeAndEqualTimesKeepTheirOrder) {
+  struct Spread {
+    long long low, high;
+  };
+  const Spread spreads[] = {{0, 3}, {0, 600000}, {-5000, 5000}, {INT_MIN, INT_MAX}};
+  std::mt19937 random(7);
+  for (const Spread& spread : spreads) {
+    std::uniform_int_distribution<long long> times(spread.low, spread.high);
+    RecordList list;
+    for (int line = 0; line < 3000; ++line) {
+      const int tags = static_cast<int>(random() % 4);
+      if (tags == 0) list.push_back({line, "", NoTime, std::to_string(list.size())});
+      for (int t = 0; t < tags; ++t) {
+        // Every third time repeats an earlier one, so that ties are many.
+        const int time = list.empty() || random() % 3 != 0 ? static_cast<int>(times(random))
+                                                           : list[random() % list.size()].time;
+        list.push_back({line, "[t]", time == NoTime ? time + 1 : time, std::to_string(list.size())});
+      }
+    }
+    RecordList sorted = list;
+    zv::SortRecords(sorted);
+    ASSERT_EQ(sorted.size(), list.size());
+    std::set<std::size_t> seen;
+    const TimedLineRecord* previous = nullptr;
+    for (const TimedLineRecord& record : sorted) {
+      seen.insert(std::stoul(record.Text()));
+      if (record.tag.empty()) continue;
+      if (previous) {
+        ASSERT_LE(previous->time, record.time) << spread.high;
+        if (previous->time == record.time) ASSERT_LT(std::stoul(previous->Text()), std::stoul(record.Text()));
+      }
+      previous = &record;
+    }
+    EXPECT_EQ(seen.size(), list.size()) << "every record exactly once";
   }
 }
 
