@@ -1,0 +1,104 @@
+#include "lyric/stored_text.h"
+
+#include <utility>
+
+#include "platform/codepage/codepage.h"
+
+namespace zv {
+namespace {
+
+// Where the units [from, to) of plain ANSI text lie in its bytes: the first byte and the count.
+std::pair<std::size_t, std::size_t> BytesOfUnits(std::string_view plain, long from, long to) {
+  const std::size_t begin = PlainAnsiOffset(plain, static_cast<std::size_t>(from));
+  return {begin, PlainAnsiOffset(plain.substr(begin), static_cast<std::size_t>(to - from))};
+}
+
+}  // namespace
+
+StoredText StoredText::FromAnsi(std::string_view ansi, long* length) {
+  const std::size_t plainLength = PlainAnsiLength(ansi);
+  if (plainLength != kNotPlainAnsi) {
+    if (length) *length = static_cast<long>(plainLength);
+    return FromPlainAnsi(std::string(ansi));
+  }
+  std::u16string units;
+  AppendAnsiAsUtf16(ansi, units);
+  if (length) *length = static_cast<long>(units.size());
+  return FromUtf16(std::move(units));
+}
+
+StoredText StoredText::FromPlainAnsi(std::string plain) {
+  StoredText text;
+  text.text_ = std::move(plain);
+  return text;
+}
+
+StoredText StoredText::FromUtf16(std::u16string units) {
+  std::string plain;
+  if (AppendUtf16AsPlainAnsi(units, plain)) return FromPlainAnsi(std::move(plain));
+  StoredText text;
+  text.text_ = std::move(units);
+  return text;
+}
+
+long StoredText::Length() const {
+  if (const auto* plain = std::get_if<std::string>(&text_)) return static_cast<long>(PlainAnsiLength(*plain));
+  return static_cast<long>(std::get<std::u16string>(text_).size());
+}
+
+StoredText StoredText::Slice(long from, long to) const {
+  if (const auto* plain = std::get_if<std::string>(&text_)) {
+    const auto [begin, count] = BytesOfUnits(*plain, from, to);
+    return FromPlainAnsi(plain->substr(begin, count));
+  }
+  return FromUtf16(std::get<std::u16string>(text_).substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from)));
+}
+
+void StoredText::Replace(long from, long to, const StoredText& inserted) {
+  auto* plain = std::get_if<std::string>(&text_);
+  const auto* insertedPlain = std::get_if<std::string>(&inserted.text_);
+  if (plain && insertedPlain) {
+    const auto [begin, count] = BytesOfUnits(*plain, from, to);
+    plain->replace(begin, count, *insertedPlain);
+    return;
+  }
+  std::u16string units = Units();
+  units.replace(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from), inserted.Units());
+  *this = FromUtf16(std::move(units));
+}
+
+void StoredText::Append(const StoredText& more) {
+  auto* plain = std::get_if<std::string>(&text_);
+  const auto* morePlain = std::get_if<std::string>(&more.text_);
+  if (plain && morePlain) {
+    plain->append(*morePlain);
+    return;
+  }
+  std::u16string units = Units();
+  more.AppendUtf16To(units);
+  *this = FromUtf16(std::move(units));
+}
+
+void StoredText::AppendAnsiTo(std::string& out) const {
+  if (const auto* plain = std::get_if<std::string>(&text_)) {
+    out.append(*plain);
+    return;
+  }
+  AppendUtf16AsAnsi(std::get<std::u16string>(text_), out);
+}
+
+void StoredText::AppendUtf16To(std::u16string& out) const {
+  if (const auto* plain = std::get_if<std::string>(&text_)) {
+    AppendAnsiAsUtf16(*plain, out);
+    return;
+  }
+  out.append(std::get<std::u16string>(text_));
+}
+
+std::u16string StoredText::Units() const {
+  std::u16string units;
+  AppendUtf16To(units);
+  return units;
+}
+
+}  // namespace zv

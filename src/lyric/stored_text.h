@@ -1,0 +1,40 @@
+#pragma once
+// A piece of the plain buffer's UTF-16 text, kept as its code-page bytes when it has plain ANSI
+// bytes (codepage.h: ASCII and known pairs, which decode and encode unit for unit) and as UTF-16
+// units otherwise. Those are rare: four-byte codes, escaped bytes, codes that decode to a
+// character written otherwise, and text with no exact byte form at all (an escaped lead byte
+// before 'A' would be read back as one character). Every operation means what it means on the
+// UTF-16 text, whichever way either side is kept.
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace zv {
+
+class StoredText {
+ public:
+  StoredText() = default;
+  // The text that AppendAnsiAsUtf16 decodes the bytes to; its UTF-16 length goes to `length`
+  // when asked for, found on the way.
+  static StoredText FromAnsi(std::string_view ansi, long* length = nullptr);
+  static StoredText FromUtf16(std::u16string units);
+
+  long Length() const;  // in UTF-16 units
+  // The units [from, to).
+  StoredText Slice(long from, long to) const;
+  // Replaces the units [from, to) by `inserted`.
+  void Replace(long from, long to, const StoredText& inserted);
+  void Append(const StoredText& more);
+
+  // Appends the text as AppendUtf16AsAnsi encodes it.
+  void AppendAnsiTo(std::string& out) const;
+  void AppendUtf16To(std::u16string& out) const;
+
+ private:
+  static StoredText FromPlainAnsi(std::string plain);
+  std::u16string Units() const;
+
+  std::variant<std::string, std::u16string> text_;  // plain ANSI bytes, or the units
+};
+
+}  // namespace zv
