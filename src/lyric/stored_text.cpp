@@ -67,6 +67,19 @@ void StoredText::Replace(long from, long to, const StoredText& inserted) {
   *this = FromUtf16(std::move(units));
 }
 
+long StoredText::Replace(long from, long to, std::string_view ansi) {
+  auto* plain = std::get_if<std::string>(&text_);
+  const std::size_t plainLength = plain ? PlainAnsiLength(ansi) : kNotPlainAnsi;
+  if (plainLength != kNotPlainAnsi) {
+    const auto [begin, count] = BytesOfUnits(*plain, from, to);
+    plain->replace(begin, count, ansi);
+    return static_cast<long>(plainLength);
+  }
+  long length = 0;
+  Replace(from, to, FromAnsi(ansi, &length));
+  return length;
+}
+
 void StoredText::Append(const StoredText& more) {
   auto* plain = std::get_if<std::string>(&text_);
   const auto* morePlain = std::get_if<std::string>(&more.text_);

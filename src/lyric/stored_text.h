@@ -24,6 +24,8 @@ class StoredText {
   StoredText Slice(long from, long to) const;
   // Replaces the units [from, to) by `inserted`.
   void Replace(long from, long to, const StoredText& inserted);
+  // The same with the text that the ANSI bytes decode to; returns its UTF-16 length.
+  long Replace(long from, long to, std::string_view ansi);
   void Append(const StoredText& more);
 
   // Appends the text as AppendUtf16AsAnsi encodes it.

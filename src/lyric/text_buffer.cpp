@@ -188,8 +188,22 @@ long TextBuffer::Replace(long start, long end, std::vector<StoredText> lines) {
   return insertedLength;
 }
 
+long TextBuffer::Replace(long start, long end, std::string_view ansi) {
+  const int line = offsets_.LineAt(start);
+  if (ansi.find('\n') != std::string_view::npos || offsets_.LineAt(end) != line) return Replace(start, end, SplitAnsi(ansi));
+  // Within one line, such as a tag rewritten: the bytes go straight into it.
+  const long lineStart = offsets_.Start(line);
+  const long length = lines_[line].Replace(start - lineStart, end - lineStart, ansi);
+  offsets_.SetWeight(line, offsets_.Weight(line) - (end - start) + length);
+  return length;
+}
+
 void TextBuffer::ApplyEdit(long start, long removedLength, std::vector<StoredText> inserted) {
-  anchor_ = caret_ = start + Replace(start, start + removedLength, std::move(inserted));
+  PlaceCaretAfterEdit(start, Replace(start, start + removedLength, std::move(inserted)));
+}
+
+void TextBuffer::PlaceCaretAfterEdit(long start, long insertedLength) {
+  anchor_ = caret_ = start + insertedLength;
   modified_ = true;
 }
 
@@ -199,7 +213,7 @@ void TextBuffer::ReplaceSelection(const std::string& ansi, bool canUndo) {
   // A step that cannot be undone leaves the older steps pointing at text that has moved; the
   // text it removes is not kept.
   if (!canUndo) {
-    ApplyEdit(start, end - start, SplitAnsi(ansi));
+    PlaceCaretAfterEdit(start, Replace(start, end, ansi));
     history_.Clear();
     return;
   }

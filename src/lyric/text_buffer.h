@@ -55,8 +55,11 @@ class TextBuffer : public LyricBuffer {
   // Replaces [start, end) by the given lines and returns their length, breaks included; no
   // history, no flags.
   long Replace(long start, long end, std::vector<StoredText> lines);
+  // The same with the lines of the ANSI text.
+  long Replace(long start, long end, std::string_view ansi);
   // Replaces `removedLength` characters from `start` on and puts the caret after the inserted text.
   void ApplyEdit(long start, long removedLength, std::vector<StoredText> inserted);
+  void PlaceCaretAfterEdit(long start, long insertedLength);
   // Replaces the whole text by lines of the given weights; no history, the modified flag as it was.
   void SetWholeText(std::vector<StoredText> lines, const std::vector<long>& weights);
 

@@ -124,7 +124,7 @@ std::uint16_t EncodedUnit(UnitEncodings& units, char16_t unit) {
 }
 
 // The same, the learnt answer when there is one, so that the look-up stays short inside a loop.
-std::uint16_t KnownEncoding(UnitEncodings& units, char16_t unit) {
+inline std::uint16_t KnownEncoding(UnitEncodings& units, char16_t unit) {
   const std::uint16_t code = units.Known(unit);
   return code != 0 ? code : EncodedUnit(units, unit);
 }
@@ -156,7 +156,7 @@ char16_t DecodedPair(PairDecodings& pairs, unsigned char lead, unsigned char tra
 
 // The character of the known pair that starts with `lead`, or kAskIconv: the learnt answer when
 // there is one, so that the look-up stays short inside a loop.
-char16_t KnownPair(PairDecodings& pairs, unsigned char lead, unsigned char trail) {
+inline char16_t KnownPair(PairDecodings& pairs, unsigned char lead, unsigned char trail) {
   const char16_t unit = pairs.Known(PairIndex(lead, trail));
   return unit != 0 ? unit : DecodedPair(pairs, lead, trail);
 }
