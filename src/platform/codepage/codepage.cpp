@@ -374,11 +374,13 @@ std::size_t PlainAnsiLength(std::string_view ansi) {
       i += 8;
     } else if (bytes[i] < 0x80) {
       ++i;
-    } else if (i + 1 < size && KnownPair(pairs, bytes[i], bytes[i + 1]) != kAskIconv) {
-      i += 2;
-      ++pairCount;
     } else {
-      return kNotPlainAnsi;
+      // A run of pairs, such as the words of a Chinese lyric, in a loop of its own.
+      do {
+        if (i + 1 >= size || KnownPair(pairs, bytes[i], bytes[i + 1]) == kAskIconv) return kNotPlainAnsi;
+        i += 2;
+        ++pairCount;
+      } while (i < size && bytes[i] >= 0x80);
     }
   }
   return size - pairCount;
