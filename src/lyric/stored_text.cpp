@@ -27,6 +27,15 @@ StoredText StoredText::FromAnsi(std::string_view ansi, long* length) {
   return FromUtf16(std::move(units));
 }
 
+StoredText StoredText::FromAnsiKeptIn(ByteArena& arena, std::string_view ansi, long* length) {
+  const std::size_t plainLength = PlainAnsiLength(ansi);
+  if (plainLength == kNotPlainAnsi) return FromAnsi(ansi, length);
+  *length = static_cast<long>(plainLength);
+  StoredText text;
+  text.text_ = arena.Keep(ansi);
+  return text;
+}
+
 StoredText StoredText::FromPlainAnsi(std::string plain) {
   StoredText text;
   text.text_ = std::move(plain);
@@ -42,24 +51,22 @@ StoredText StoredText::FromUtf16(std::u16string units) {
 }
 
 long StoredText::Length() const {
-  if (const auto* plain = std::get_if<std::string>(&text_)) return static_cast<long>(PlainAnsiLength(*plain));
+  if (IsPlain()) return static_cast<long>(PlainAnsiLength(Plain()));
   return static_cast<long>(std::get<std::u16string>(text_).size());
 }
 
 StoredText StoredText::Slice(long from, long to) const {
-  if (const auto* plain = std::get_if<std::string>(&text_)) {
-    const auto [begin, count] = BytesOfUnits(*plain, from, to);
-    return FromPlainAnsi(plain->substr(begin, count));
+  if (IsPlain()) {
+    const auto [begin, count] = BytesOfUnits(Plain(), from, to);
+    return FromPlainAnsi(std::string(Plain().substr(begin, count)));
   }
   return FromUtf16(std::get<std::u16string>(text_).substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from)));
 }
 
 void StoredText::Replace(long from, long to, const StoredText& inserted) {
-  auto* plain = std::get_if<std::string>(&text_);
-  const auto* insertedPlain = std::get_if<std::string>(&inserted.text_);
-  if (plain && insertedPlain) {
-    const auto [begin, count] = BytesOfUnits(*plain, from, to);
-    plain->replace(begin, count, *insertedPlain);
+  if (IsPlain() && inserted.IsPlain()) {
+    const auto [begin, count] = BytesOfUnits(Plain(), from, to);
+    OwnPlain().replace(begin, count, inserted.Plain());
     return;
   }
   std::u16string units = Units();
@@ -68,11 +75,10 @@ void StoredText::Replace(long from, long to, const StoredText& inserted) {
 }
 
 long StoredText::Replace(long from, long to, std::string_view ansi) {
-  auto* plain = std::get_if<std::string>(&text_);
-  const std::size_t plainLength = plain ? PlainAnsiLength(ansi) : kNotPlainAnsi;
+  const std::size_t plainLength = IsPlain() ? PlainAnsiLength(ansi) : kNotPlainAnsi;
   if (plainLength != kNotPlainAnsi) {
-    const auto [begin, count] = BytesOfUnits(*plain, from, to);
-    plain->replace(begin, count, ansi);
+    const auto [begin, count] = BytesOfUnits(Plain(), from, to);
+    OwnPlain().replace(begin, count, ansi);
     return static_cast<long>(plainLength);
   }
   long length = 0;
@@ -81,10 +87,8 @@ long StoredText::Replace(long from, long to, std::string_view ansi) {
 }
 
 void StoredText::Append(const StoredText& more) {
-  auto* plain = std::get_if<std::string>(&text_);
-  const auto* morePlain = std::get_if<std::string>(&more.text_);
-  if (plain && morePlain) {
-    plain->append(*morePlain);
+  if (IsPlain() && more.IsPlain()) {
+    OwnPlain().append(more.Plain());
     return;
   }
   std::u16string units = Units();
@@ -93,19 +97,29 @@ void StoredText::Append(const StoredText& more) {
 }
 
 void StoredText::AppendAnsiTo(std::string& out) const {
-  if (const auto* plain = std::get_if<std::string>(&text_)) {
-    out.append(*plain);
+  if (IsPlain()) {
+    out.append(Plain());
     return;
   }
   AppendUtf16AsAnsi(std::get<std::u16string>(text_), out);
 }
 
 void StoredText::AppendUtf16To(std::u16string& out) const {
-  if (const auto* plain = std::get_if<std::string>(&text_)) {
-    AppendAnsiAsUtf16(*plain, out);
+  if (IsPlain()) {
+    AppendAnsiAsUtf16(Plain(), out);
     return;
   }
   out.append(std::get<std::u16string>(text_));
+}
+
+std::string_view StoredText::Plain() const {
+  if (const auto* kept = std::get_if<std::string_view>(&text_)) return *kept;
+  return std::get<std::string>(text_);
+}
+
+std::string& StoredText::OwnPlain() {
+  if (const auto* kept = std::get_if<std::string_view>(&text_)) text_ = std::string(*kept);
+  return std::get<std::string>(text_);
 }
 
 std::u16string StoredText::Units() const {

@@ -5,9 +5,14 @@
 // character written otherwise, and text with no exact byte form at all (an escaped lead byte
 // before 'A' would be read back as one character). Every operation means what it means on the
 // UTF-16 text, whichever way either side is kept.
+//
+// Plain bytes of a text just loaded stay in the loader's ByteArena until the text is changed;
+// such a piece must not outlive the arena.
 #include <string>
 #include <string_view>
 #include <variant>
+
+#include "lyric/byte_arena.h"
 
 namespace zv {
 
@@ -17,6 +22,8 @@ class StoredText {
   // The text that AppendAnsiAsUtf16 decodes the bytes to; its UTF-16 length goes to `length`
   // when asked for, found on the way.
   static StoredText FromAnsi(std::string_view ansi, long* length = nullptr);
+  // The same, with plain bytes kept in the arena.
+  static StoredText FromAnsiKeptIn(ByteArena& arena, std::string_view ansi, long* length);
   static StoredText FromUtf16(std::u16string units);
 
   long Length() const;  // in UTF-16 units
@@ -34,9 +41,15 @@ class StoredText {
 
  private:
   static StoredText FromPlainAnsi(std::string plain);
+  bool IsPlain() const { return !std::holds_alternative<std::u16string>(text_); }
+  // The plain bytes, wherever they are kept; only when IsPlain.
+  std::string_view Plain() const;
+  // The plain bytes as a string of the text's own, to be changed; only when IsPlain.
+  std::string& OwnPlain();
   std::u16string Units() const;
 
-  std::variant<std::string, std::u16string> text_;  // plain ANSI bytes, or the units
+  // Plain ANSI bytes of its own or kept in an arena, or the units.
+  std::variant<std::string, std::string_view, std::u16string> text_;
 };
 
 }  // namespace zv

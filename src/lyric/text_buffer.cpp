@@ -61,15 +61,15 @@ int WriteToFile(std::FILE* file, char* buffer, long count, long* transferred) {
   return *transferred == count ? 0 : 1;
 }
 
-// Reads what the producer supplies into lines kept as their bytes, with each line's weight, a
+// Reads what the producer supplies into lines kept as their bytes in `arena`, with each line's weight, a
 // line at a time as it arrives, so that no more than the text itself and one piece are held;
 // false when the producer reports an error.
 bool ReadLines(std::FILE* file, const EditStreamCallback& producer, std::vector<StoredText>& lines,
-               std::vector<long>& weights) {
+               std::vector<long>& weights, ByteArena& arena) {
   LineDecoder splitter;
   const auto keep = [&](std::string_view line) {
     long length = 0;
-    lines.push_back(StoredText::FromAnsi(line, &length));
+    lines.push_back(StoredText::FromAnsiKeptIn(arena, line, &length));
     weights.push_back(length + 1);
   };
   std::vector<char> buffer(kStreamRequestBytes);
@@ -265,8 +265,9 @@ bool TextBuffer::Redo() {
 
 void TextBuffer::SetUndoLimit(int actions) { history_.SetLimit(actions); }
 
-void TextBuffer::SetWholeText(std::vector<StoredText> lines, const std::vector<long>& weights) {
+void TextBuffer::SetWholeText(std::vector<StoredText> lines, const std::vector<long>& weights, ByteArena arena) {
   lines_ = std::move(lines);
+  loaded_ = std::move(arena);
   offsets_ = LineOffsets();
   offsets_.Splice(0, 0, weights);
   anchor_ = caret_ = 0;
@@ -285,18 +286,20 @@ void TextBuffer::LoadFromFile(const std::string& path, const EditStreamCallback&
     lines.reserve(expected);
     weights.reserve(expected);
   }
-  bool complete = ReadLines(file, producer ? producer : EditStreamCallback(ReadFromFile), lines, weights);
+  ByteArena arena;
+  bool complete = ReadLines(file, producer ? producer : EditStreamCallback(ReadFromFile), lines, weights, arena);
   std::fclose(file);
   if (!complete) return;
-  SetWholeText(std::move(lines), weights);
+  SetWholeText(std::move(lines), weights, std::move(arena));
   modified_ = false;
 }
 
 int TextBuffer::StreamInText(const EditStreamCallback& producer) {
   std::vector<StoredText> lines;
   std::vector<long> weights;
-  if (!ReadLines(nullptr, producer, lines, weights)) return 0;
-  SetWholeText(std::move(lines), weights);
+  ByteArena arena;
+  if (!ReadLines(nullptr, producer, lines, weights, arena)) return 0;
+  SetWholeText(std::move(lines), weights, std::move(arena));
   return 1;
 }
 

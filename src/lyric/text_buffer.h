@@ -60,10 +60,12 @@ class TextBuffer : public LyricBuffer {
   // Replaces `removedLength` characters from `start` on and puts the caret after the inserted text.
   void ApplyEdit(long start, long removedLength, std::vector<StoredText> inserted);
   void PlaceCaretAfterEdit(long start, long insertedLength);
-  // Replaces the whole text by lines of the given weights; no history, the modified flag as it was.
-  void SetWholeText(std::vector<StoredText> lines, const std::vector<long>& weights);
+  // Replaces the whole text by lines of the given weights, whose bytes may be kept in `arena`; no
+  // history, the modified flag as it was.
+  void SetWholeText(std::vector<StoredText> lines, const std::vector<long>& weights, ByteArena arena);
 
   std::vector<StoredText> lines_;
+  ByteArena loaded_;  // the bytes of the lines of the text last loaded, until each is changed
   LineOffsets offsets_;
   long anchor_ = 0;
   long caret_ = 0;

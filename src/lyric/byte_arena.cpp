@@ -1,0 +1,30 @@
+#include "lyric/byte_arena.h"
+
+#include <cstring>
+
+namespace zv {
+
+std::string_view ByteArena::Keep(std::string_view bytes) {
+  if (bytes.empty()) return {};
+  char* at;
+  if (bytes.size() > kLongestShared) {
+    at = NewBlock(bytes.size());
+  } else {
+    if (bytes.size() > room_) {
+      free_ = NewBlock(kBlockBytes);
+      room_ = kBlockBytes;
+    }
+    at = free_;
+    free_ += bytes.size();
+    room_ -= bytes.size();
+  }
+  std::memcpy(at, bytes.data(), bytes.size());
+  return {at, bytes.size()};
+}
+
+char* ByteArena::NewBlock(std::size_t size) {
+  blocks_.emplace_back(new char[size]);
+  return blocks_.back().get();
+}
+
+}  // namespace zv
