@@ -4,8 +4,8 @@
 
 namespace zv {
 
-std::string_view ByteArena::Keep(std::string_view bytes) {
-  if (bytes.empty()) return {};
+char* ByteArena::Keep(std::string_view bytes) {
+  if (bytes.empty()) return nullptr;
   char* at;
   if (bytes.size() > kLongestShared) {
     at = NewBlock(bytes.size());
@@ -19,7 +19,7 @@ std::string_view ByteArena::Keep(std::string_view bytes) {
     room_ -= bytes.size();
   }
   std::memcpy(at, bytes.data(), bytes.size());
-  return {at, bytes.size()};
+  return at;
 }
 
 char* ByteArena::NewBlock(std::size_t size) {

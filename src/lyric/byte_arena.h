@@ -10,8 +10,8 @@ namespace zv {
 
 class ByteArena {
  public:
-  // A copy of the bytes that stays where it is as long as the arena.
-  std::string_view Keep(std::string_view bytes);
+  // A copy of the bytes that stays where it is as long as the arena, for its keeper to change.
+  char* Keep(std::string_view bytes);
 
  private:
   static constexpr std::size_t kBlockBytes = 1 << 16;

@@ -1,5 +1,6 @@
 #include "lyric/stored_text.h"
 
+#include <cstring>
 #include <utility>
 
 #include "platform/codepage/codepage.h"
@@ -32,7 +33,7 @@ StoredText StoredText::FromAnsiKeptIn(ByteArena& arena, std::string_view ansi, l
   if (plainLength == kNotPlainAnsi) return FromAnsi(ansi, length);
   *length = static_cast<long>(plainLength);
   StoredText text;
-  text.text_ = arena.Keep(ansi);
+  text.text_ = KeptBytes{arena.Keep(ansi), ansi.size()};
   return text;
 }
 
@@ -66,7 +67,7 @@ StoredText StoredText::Slice(long from, long to) const {
 void StoredText::Replace(long from, long to, const StoredText& inserted) {
   if (IsPlain() && inserted.IsPlain()) {
     const auto [begin, count] = BytesOfUnits(Plain(), from, to);
-    OwnPlain().replace(begin, count, inserted.Plain());
+    ReplacePlain(begin, count, inserted.Plain());
     return;
   }
   std::u16string units = Units();
@@ -78,7 +79,7 @@ long StoredText::Replace(long from, long to, std::string_view ansi) {
   const std::size_t plainLength = IsPlain() ? PlainAnsiLength(ansi) : kNotPlainAnsi;
   if (plainLength != kNotPlainAnsi) {
     const auto [begin, count] = BytesOfUnits(Plain(), from, to);
-    OwnPlain().replace(begin, count, ansi);
+    ReplacePlain(begin, count, ansi);
     return static_cast<long>(plainLength);
   }
   long length = 0;
@@ -113,13 +114,23 @@ void StoredText::AppendUtf16To(std::u16string& out) const {
 }
 
 std::string_view StoredText::Plain() const {
-  if (const auto* kept = std::get_if<std::string_view>(&text_)) return *kept;
+  if (const auto* kept = std::get_if<KeptBytes>(&text_)) return {kept->data, kept->size};
   return std::get<std::string>(text_);
 }
 
 std::string& StoredText::OwnPlain() {
-  if (const auto* kept = std::get_if<std::string_view>(&text_)) text_ = std::string(*kept);
+  if (const auto* kept = std::get_if<KeptBytes>(&text_)) text_ = std::string(kept->data, kept->size);
   return std::get<std::string>(text_);
+}
+
+void StoredText::ReplacePlain(std::size_t begin, std::size_t count, std::string_view bytes) {
+  // Bytes in the arena are this piece's alone: a change of as many bytes, as a shift of a tag
+  // mostly is, is made where they are.
+  if (auto* kept = std::get_if<KeptBytes>(&text_); kept && count > 0 && bytes.size() == count) {
+    std::memmove(kept->data + begin, bytes.data(), count);
+    return;
+  }
+  OwnPlain().replace(begin, count, bytes);
 }
 
 std::u16string StoredText::Units() const {

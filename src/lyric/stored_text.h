@@ -6,8 +6,9 @@
 // before 'A' would be read back as one character). Every operation means what it means on the
 // UTF-16 text, whichever way either side is kept.
 //
-// Plain bytes of a text just loaded stay in the loader's ByteArena until the text is changed;
-// such a piece must not outlive the arena.
+// Plain bytes of a text just loaded stay in the loader's ByteArena, belonging to that piece alone
+// (a piece is moved, never copied), until a change alters their count; such a piece must not
+// outlive the arena.
 #include <string>
 #include <string_view>
 #include <variant>
@@ -19,6 +20,8 @@ namespace zv {
 class StoredText {
  public:
   StoredText() = default;
+  StoredText(StoredText&&) = default;
+  StoredText& operator=(StoredText&&) = default;
   // The text that AppendAnsiAsUtf16 decodes the bytes to; its UTF-16 length goes to `length`
   // when asked for, found on the way.
   static StoredText FromAnsi(std::string_view ansi, long* length = nullptr);
@@ -40,16 +43,24 @@ class StoredText {
   void AppendUtf16To(std::u16string& out) const;
 
  private:
+  // Plain bytes in an arena.
+  struct KeptBytes {
+    char* data;
+    std::size_t size;
+  };
+
   static StoredText FromPlainAnsi(std::string plain);
   bool IsPlain() const { return !std::holds_alternative<std::u16string>(text_); }
   // The plain bytes, wherever they are kept; only when IsPlain.
   std::string_view Plain() const;
   // The plain bytes as a string of the text's own, to be changed; only when IsPlain.
   std::string& OwnPlain();
+  // Replaces `count` plain bytes from `begin` on; only when IsPlain.
+  void ReplacePlain(std::size_t begin, std::size_t count, std::string_view bytes);
   std::u16string Units() const;
 
   // Plain ANSI bytes of its own or kept in an arena, or the units.
-  std::variant<std::string, std::string_view, std::u16string> text_;
+  std::variant<std::string, KeptBytes, std::u16string> text_;
 };
 
 }  // namespace zv
