@@ -37,6 +37,16 @@ std::string Encoded(std::u16string_view text) {
   return zv::Utf16ToAnsi(withCrLf);
 }
 
+// An undo (or redo) of the model: the text goes back to the last one kept in `from`, and the text
+// it had is kept in `to`; false when there is none to go back to.
+bool StepBack(std::vector<std::u16string>& from, std::vector<std::u16string>& to, std::u16string& model) {
+  if (from.empty()) return false;
+  to.push_back(std::move(model));
+  model = std::move(from.back());
+  from.pop_back();
+  return true;
+}
+
 // Loads the text into a buffer and into the UTF-16 model, then applies to both the edits that
 // `ops` describes, four bytes each (start, end, what, how many bytes to put in), comparing
 // them after each.
@@ -74,20 +84,10 @@ void CheckBufferAgainstModel(std::string_view ops, std::string_view text, std::s
         break;
       }
       case 1:
-        if (buffer.Undo() != !undo.empty()) std::abort();
-        if (!undo.empty()) {
-          redo.push_back(model);
-          model = undo.back();
-          undo.pop_back();
-        }
+        if (buffer.Undo() != StepBack(undo, redo, model)) std::abort();
         break;
       case 2:
-        if (buffer.Redo() != !redo.empty()) std::abort();
-        if (!redo.empty()) {
-          undo.push_back(model);
-          model = redo.back();
-          redo.pop_back();
-        }
+        if (buffer.Redo() != StepBack(redo, undo, model)) std::abort();
         break;
       default: {
         if (buffer.GetSelText() != Encoded(std::u16string_view(model).substr(start, stop - start))) std::abort();
