@@ -297,6 +297,9 @@ void TextBuffer::LoadFromFile(const std::string& path, const EditStreamCallback&
 int TextBuffer::StreamInText(const EditStreamCallback& producer) {
   std::vector<StoredText> lines;
   std::vector<long> weights;
+  // A text put in whole, as a sorted one is, mostly has as many lines as the text it replaces.
+  lines.reserve(lines_.size());
+  weights.reserve(lines_.size());
   ByteArena arena;
   if (!ReadLines(nullptr, producer, lines, weights, arena)) return 0;
   SetWholeText(std::move(lines), weights, std::move(arena));
