@@ -131,6 +131,7 @@ TEST(Codepage, PlainBytesAreMeasuredAndCutAsTheirDecodedText) {
       {"\x81 A", zv::kNotPlainAnsi},              // a lead byte before no trail byte
       {"\x81\x30\x81\x30", zv::kNotPlainAnsi},  // a four-byte code
       {"\x80", zv::kNotPlainAnsi},
+      {"ab\x95\x32\x90\x31", zv::kNotPlainAnsi},  // four bytes for a character that also has a pair
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bytes);
