@@ -376,16 +376,16 @@ std::size_t PlainAnsiLength(std::string_view ansi) {
       ++i;
     } else {
       // A run of pairs, such as the words of a Chinese lyric, in a loop of its own.
-      do {
-        if (i + 1 >= size) return kNotPlainAnsi;
+      const std::size_t runStart = i;
+      for (; i + 1 < size && bytes[i] >= 0x80; i += 2) {
         // Not learnt yet (0) and not known (kAskIconv) are told apart from a known pair by one test.
         const char16_t unit = pairs.Known(PairIndex(bytes[i], bytes[i + 1]));
         if (static_cast<char16_t>(unit - 1) >= kAskIconv - 1 && DecodedPair(pairs, bytes[i], bytes[i + 1]) == kAskIconv) {
           return kNotPlainAnsi;
         }
-        i += 2;
-        ++pairCount;
-      } while (i < size && bytes[i] >= 0x80);
+      }
+      if (i + 1 == size && bytes[i] >= 0x80) return kNotPlainAnsi;  // a lead byte without its trail
+      pairCount += (i - runStart) / 2;
     }
   }
   return size - pairCount;
