@@ -80,7 +80,8 @@ void CheckBufferAgainstModel(std::string_view ops, std::string_view text, std::s
           undo.clear();
         }
         redo.clear();
-        model.replace(static_cast<std::size_t>(start), static_cast<std::size_t>(stop - start), zv::DecodeLines(inserted));
+        model.replace(static_cast<std::size_t>(start), static_cast<std::size_t>(stop - start),
+                      zv::DecodeLines(inserted));
         break;
       }
       case 1:
@@ -94,10 +95,12 @@ void CheckBufferAgainstModel(std::string_view ops, std::string_view text, std::s
         const std::size_t breakBefore = start == 0 ? std::u16string::npos : model.rfind(u'\n', start - 1);
         const long first = breakBefore == std::u16string::npos ? 0 : static_cast<long>(breakBefore) + 1;
         const long last = static_cast<long>(std::min(model.find(u'\n', first), model.size()));
-        if (buffer.LineIndex(buffer.LineFromChar(start)) != first || buffer.LineLength(start) != last - first) std::abort();
+        const bool lineRight = buffer.LineIndex(buffer.LineFromChar(start)) == first;
+        if (!lineRight || buffer.LineLength(start) != last - first) std::abort();
       }
     }
-    if (buffer.GetTextLength() != static_cast<long>(model.size()) || buffer.GetWholeText() != Encoded(model)) std::abort();
+    if (buffer.GetTextLength() != static_cast<long>(model.size())) std::abort();
+    if (buffer.GetWholeText() != Encoded(model)) std::abort();
   }
 }
 

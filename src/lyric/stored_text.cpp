@@ -61,7 +61,8 @@ StoredText StoredText::Slice(long from, long to) const {
     const auto [begin, count] = BytesOfUnits(Plain(), from, to);
     return FromPlainAnsi(std::string(Plain().substr(begin, count)));
   }
-  return FromUtf16(std::get<std::u16string>(text_).substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from)));
+  const std::u16string& units = std::get<std::u16string>(text_);
+  return FromUtf16(units.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from)));
 }
 
 void StoredText::Replace(long from, long to, const StoredText& inserted) {

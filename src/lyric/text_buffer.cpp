@@ -61,9 +61,9 @@ int WriteToFile(std::FILE* file, char* buffer, long count, long* transferred) {
   return *transferred == count ? 0 : 1;
 }
 
-// Reads what the producer supplies into lines kept as their bytes in `arena`, with each line's weight, a
-// line at a time as it arrives, so that no more than the text itself and one piece are held;
-// false when the producer reports an error.
+// Reads what the producer supplies into lines, their bytes kept in `arena`, with each line's
+// weight, a line at a time as it arrives, so that no more than the text itself and one piece are
+// held; false when the producer reports an error.
 bool ReadLines(std::FILE* file, const EditStreamCallback& producer, std::vector<StoredText>& lines,
                std::vector<long>& weights, ByteArena& arena) {
   LineDecoder splitter;
@@ -190,7 +190,9 @@ long TextBuffer::Replace(long start, long end, std::vector<StoredText> lines) {
 
 long TextBuffer::Replace(long start, long end, std::string_view ansi) {
   const int line = offsets_.LineAt(start);
-  if (ansi.find('\n') != std::string_view::npos || offsets_.LineAt(end) != line) return Replace(start, end, SplitAnsi(ansi));
+  if (ansi.find('\n') != std::string_view::npos || offsets_.LineAt(end) != line) {
+    return Replace(start, end, SplitAnsi(ansi));
+  }
   // Within one line, such as a tag rewritten: the bytes go straight into it.
   const long lineStart = offsets_.Start(line);
   const long length = lines_[line].Replace(start - lineStart, end - lineStart, ansi);

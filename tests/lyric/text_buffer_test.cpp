@@ -52,7 +52,9 @@ TEST(TextBuffer, LoadedLinesStayApartThroughEditsInPlace) {
   const std::string chinese = "\xCA\xB1\xBC\xE4";  // "时间"
   for (int load = 0; load < 2; ++load) {
     std::vector<std::string> model;
-    for (int i = 0; i < 4000; ++i) model.push_back("[00:0" + std::to_string(i % 10) + ".00]" + std::string(i % 97, 'a' + load) + chinese);
+    for (int i = 0; i < 4000; ++i) {
+      model.push_back("[00:0" + std::to_string(i % 10) + ".00]" + std::string(i % 97, 'a' + load) + chinese);
+    }
     model[1234] = std::string(70000, 'L');
     std::string text;
     for (const std::string& line : model) text += line + "\r\n";

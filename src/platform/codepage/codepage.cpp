@@ -380,9 +380,9 @@ std::size_t PlainAnsiLength(std::string_view ansi) {
       for (; i + 1 < size && bytes[i] >= 0x80; i += 2) {
         // Not learnt yet (0) and not known (kAskIconv) are told apart from a known pair by one test.
         const char16_t unit = pairs.Known(PairIndex(bytes[i], bytes[i + 1]));
-        if (static_cast<char16_t>(unit - 1) >= kAskIconv - 1 && DecodedPair(pairs, bytes[i], bytes[i + 1]) == kAskIconv) {
-          return kNotPlainAnsi;
-        }
+        const bool plain = static_cast<char16_t>(unit - 1) < kAskIconv - 1 ||
+                           DecodedPair(pairs, bytes[i], bytes[i + 1]) != kAskIconv;
+        if (!plain) return kNotPlainAnsi;
       }
       if (i + 1 == size && bytes[i] >= 0x80) return kNotPlainAnsi;  // a lead byte without its trail
       pairCount += (i - runStart) / 2;
