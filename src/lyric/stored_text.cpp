@@ -28,12 +28,13 @@ StoredText StoredText::FromAnsi(std::string_view ansi, long* length) {
   return FromUtf16(std::move(units));
 }
 
-StoredText StoredText::FromAnsiKeptIn(ByteArena& arena, std::string_view ansi, long* length) {
+StoredText StoredText::FromKeptAnsi(char* kept, std::size_t size, long* length) {
+  const std::string_view ansi(kept, size);
   const std::size_t plainLength = PlainAnsiLength(ansi);
   if (plainLength == kNotPlainAnsi) return FromAnsi(ansi, length);
   *length = static_cast<long>(plainLength);
   StoredText text;
-  text.text_ = KeptBytes{arena.Keep(ansi), ansi.size()};
+  text.text_ = KeptBytes{kept, size};
   return text;
 }
 
@@ -125,7 +126,7 @@ std::string& StoredText::OwnPlain() {
 }
 
 void StoredText::ReplacePlain(std::size_t begin, std::size_t count, std::string_view bytes) {
-  // Bytes in the arena are this piece's alone: a change of as many bytes, as a shift of a tag
+  // Kept bytes are this piece's alone: a change of as many bytes, as a shift of a tag
   // mostly is, is made where they are.
   if (auto* kept = std::get_if<KeptBytes>(&text_); kept && count > 0 && bytes.size() == count) {
     std::memmove(kept->data + begin, bytes.data(), count);

@@ -6,14 +6,13 @@
 // before 'A' would be read back as one character). Every operation means what it means on the
 // UTF-16 text, whichever way either side is kept.
 //
-// Plain bytes of a text just loaded stay in the loader's ByteArena, belonging to that piece alone
-// (a piece is moved, never copied), until a change alters their count; such a piece must not
-// outlive the arena.
+// Plain bytes of a text just loaded stay where the loader keeps them (a LineArena), belonging to
+// that piece alone (a piece is moved, never copied), until a change alters their count; such a
+// piece must not outlive them.
 #include <string>
 #include <string_view>
 #include <variant>
 
-#include "lyric/byte_arena.h"
 
 namespace zv {
 
@@ -25,8 +24,8 @@ class StoredText {
   // The text that AppendAnsiAsUtf16 decodes the bytes to; its UTF-16 length goes to `length`
   // when asked for, found on the way.
   static StoredText FromAnsi(std::string_view ansi, long* length = nullptr);
-  // The same, with plain bytes kept in the arena.
-  static StoredText FromAnsiKeptIn(ByteArena& arena, std::string_view ansi, long* length);
+  // The same, with plain bytes left where they are kept, for this piece alone.
+  static StoredText FromKeptAnsi(char* kept, std::size_t size, long* length);
   static StoredText FromUtf16(std::u16string units);
 
   long Length() const;  // in UTF-16 units
@@ -43,7 +42,7 @@ class StoredText {
   void AppendUtf16To(std::u16string& out) const;
 
  private:
-  // Plain bytes in an arena.
+  // Plain bytes kept by the loader.
   struct KeptBytes {
     char* data;
     std::size_t size;

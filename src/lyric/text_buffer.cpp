@@ -1,7 +1,5 @@
 #include "lyric/text_buffer.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 
 #include "lyric/line_decoder.h"
@@ -44,10 +42,6 @@ long LengthOf(const std::vector<StoredText>& lines) {
   return length;
 }
 
-// Bytes a line of a lyric takes at the least, for the room made for the lines of a file: a
-// smaller guess only reserves more room that is never touched.
-constexpr std::size_t kFewestBytesPerLine = 16;
-
 // Text gathered before it is handed out a request at a time.
 constexpr std::size_t kSaveChunkBytes = 1 << 16;
 
@@ -62,16 +56,13 @@ int WriteToFile(std::FILE* file, char* buffer, long count, long* transferred) {
 }
 
 // Reads what the producer supplies into lines, their bytes kept in `arena`, with each line's
-// weight, a line at a time as it arrives, so that no more than the text itself and one piece are
-// held; false when the producer reports an error.
+// weight. The bytes are kept a line at a time as they arrive, so that no more than the text itself
+// and one piece are held, and the lines are measured once all are read, so that their list is
+// made at its size at once; false when the producer reports an error.
 bool ReadLines(std::FILE* file, const EditStreamCallback& producer, std::vector<StoredText>& lines,
-               std::vector<long>& weights, ByteArena& arena) {
+               std::vector<long>& weights, LineArena& arena) {
   LineDecoder splitter;
-  const auto keep = [&](std::string_view line) {
-    long length = 0;
-    lines.push_back(StoredText::FromAnsiKeptIn(arena, line, &length));
-    weights.push_back(length + 1);
-  };
+  const auto keep = [&arena](std::string_view line) { arena.Keep(line); };
   std::vector<char> buffer(kStreamRequestBytes);
   for (;;) {
     long count = 0;
@@ -81,6 +72,13 @@ bool ReadLines(std::FILE* file, const EditStreamCallback& producer, std::vector<
     splitter.SplitLines(std::string_view(buffer.data(), size), keep);
   }
   splitter.FinishLines(keep);
+  lines.reserve(arena.LineCount());
+  weights.reserve(arena.LineCount());
+  arena.ForEachLine([&](char* line, std::size_t size) {
+    long length = 0;
+    lines.push_back(StoredText::FromKeptAnsi(line, size, &length));
+    weights.push_back(length + 1);
+  });
   return true;
 }
 
@@ -267,7 +265,7 @@ bool TextBuffer::Redo() {
 
 void TextBuffer::SetUndoLimit(int actions) { history_.SetLimit(actions); }
 
-void TextBuffer::SetWholeText(std::vector<StoredText> lines, const std::vector<long>& weights, ByteArena arena) {
+void TextBuffer::SetWholeText(std::vector<StoredText> lines, const std::vector<long>& weights, LineArena arena) {
   lines_ = std::move(lines);
   loaded_ = std::move(arena);
   offsets_ = LineOffsets();
@@ -281,14 +279,7 @@ void TextBuffer::LoadFromFile(const std::string& path, const EditStreamCallback&
   if (!file) return;
   std::vector<StoredText> lines;
   std::vector<long> weights;
-  // Room for the lines a lyric of this size may have: the room never used is never touched.
-  struct stat status {};
-  if (fstat(fileno(file), &status) == 0 && status.st_size > 0) {
-    const auto expected = static_cast<std::size_t>(status.st_size) / kFewestBytesPerLine + 1;
-    lines.reserve(expected);
-    weights.reserve(expected);
-  }
-  ByteArena arena;
+  LineArena arena;
   bool complete = ReadLines(file, producer ? producer : EditStreamCallback(ReadFromFile), lines, weights, arena);
   std::fclose(file);
   if (!complete) return;
@@ -299,10 +290,7 @@ void TextBuffer::LoadFromFile(const std::string& path, const EditStreamCallback&
 int TextBuffer::StreamInText(const EditStreamCallback& producer) {
   std::vector<StoredText> lines;
   std::vector<long> weights;
-  // A text put in whole, as a sorted one is, mostly has as many lines as the text it replaces.
-  lines.reserve(lines_.size());
-  weights.reserve(lines_.size());
-  ByteArena arena;
+  LineArena arena;
   if (!ReadLines(nullptr, producer, lines, weights, arena)) return 0;
   SetWholeText(std::move(lines), weights, std::move(arena));
   return 1;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "lyric/buffer_history.h"
+#include "lyric/line_arena.h"
 #include "lyric/line_offsets.h"
 #include "lyric/lyric_buffer.h"
 #include "lyric/stored_text.h"
@@ -62,10 +63,10 @@ class TextBuffer : public LyricBuffer {
   void PlaceCaretAfterEdit(long start, long insertedLength);
   // Replaces the whole text by lines of the given weights, whose bytes may be kept in `arena`; no
   // history, the modified flag as it was.
-  void SetWholeText(std::vector<StoredText> lines, const std::vector<long>& weights, ByteArena arena);
+  void SetWholeText(std::vector<StoredText> lines, const std::vector<long>& weights, LineArena arena);
 
   std::vector<StoredText> lines_;
-  ByteArena loaded_;  // the bytes of the lines of the text last loaded, until each is changed
+  LineArena loaded_;  // the bytes of the lines of the text last loaded, until each is changed
   LineOffsets offsets_;
   long anchor_ = 0;
   long caret_ = 0;
