@@ -40,7 +40,7 @@ StoredText StoredText::FromKeptAnsi(char* kept, std::size_t size, long* length) 
 
 StoredText StoredText::FromPlainAnsi(std::string plain) {
   StoredText text;
-  text.text_ = std::move(plain);
+  text.text_ = std::make_unique<std::string>(std::move(plain));
   return text;
 }
 
@@ -48,13 +48,13 @@ StoredText StoredText::FromUtf16(std::u16string units) {
   std::string plain;
   if (AppendUtf16AsPlainAnsi(units, plain)) return FromPlainAnsi(std::move(plain));
   StoredText text;
-  text.text_ = std::move(units);
+  text.text_ = std::make_unique<std::u16string>(std::move(units));
   return text;
 }
 
 long StoredText::Length() const {
   if (IsPlain()) return static_cast<long>(PlainAnsiLength(Plain()));
-  return static_cast<long>(std::get<std::u16string>(text_).size());
+  return static_cast<long>(Wide().size());
 }
 
 StoredText StoredText::Slice(long from, long to) const {
@@ -62,8 +62,7 @@ StoredText StoredText::Slice(long from, long to) const {
     const auto [begin, count] = BytesOfUnits(Plain(), from, to);
     return FromPlainAnsi(std::string(Plain().substr(begin, count)));
   }
-  const std::u16string& units = std::get<std::u16string>(text_);
-  return FromUtf16(units.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from)));
+  return FromUtf16(Wide().substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from)));
 }
 
 void StoredText::Replace(long from, long to, const StoredText& inserted) {
@@ -104,7 +103,7 @@ void StoredText::AppendAnsiTo(std::string& out) const {
     out.append(Plain());
     return;
   }
-  AppendUtf16AsAnsi(std::get<std::u16string>(text_), out);
+  AppendUtf16AsAnsi(Wide(), out);
 }
 
 void StoredText::AppendUtf16To(std::u16string& out) const {
@@ -112,17 +111,19 @@ void StoredText::AppendUtf16To(std::u16string& out) const {
     AppendAnsiAsUtf16(Plain(), out);
     return;
   }
-  out.append(std::get<std::u16string>(text_));
+  out.append(Wide());
 }
 
 std::string_view StoredText::Plain() const {
   if (const auto* kept = std::get_if<KeptBytes>(&text_)) return {kept->data, kept->size};
-  return std::get<std::string>(text_);
+  return *std::get<std::unique_ptr<std::string>>(text_);
 }
 
 std::string& StoredText::OwnPlain() {
-  if (const auto* kept = std::get_if<KeptBytes>(&text_)) text_ = std::string(kept->data, kept->size);
-  return std::get<std::string>(text_);
+  if (const auto* kept = std::get_if<KeptBytes>(&text_)) {
+    text_ = std::make_unique<std::string>(kept->data, kept->size);
+  }
+  return *std::get<std::unique_ptr<std::string>>(text_);
 }
 
 void StoredText::ReplacePlain(std::size_t begin, std::size_t count, std::string_view bytes) {

@@ -9,6 +9,7 @@
 // Plain bytes of a text just loaded stay where the loader keeps them (a LineArena), belonging to
 // that piece alone (a piece is moved, never copied), until a change alters their count; such a
 // piece must not outlive them.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -42,14 +43,16 @@ class StoredText {
   void AppendUtf16To(std::u16string& out) const;
 
  private:
-  // Plain bytes kept by the loader.
+  // Plain bytes kept by the loader; value-initialised (null, 0) as the empty text.
   struct KeptBytes {
     char* data;
     std::size_t size;
   };
 
   static StoredText FromPlainAnsi(std::string plain);
-  bool IsPlain() const { return !std::holds_alternative<std::u16string>(text_); }
+  bool IsPlain() const { return !std::holds_alternative<std::unique_ptr<std::u16string>>(text_); }
+  // The units; only when not IsPlain.
+  const std::u16string& Wide() const { return *std::get<std::unique_ptr<std::u16string>>(text_); }
   // The plain bytes, wherever they are kept; only when IsPlain.
   std::string_view Plain() const;
   // The plain bytes as a string of the text's own, to be changed; only when IsPlain.
@@ -58,8 +61,9 @@ class StoredText {
   void ReplacePlain(std::size_t begin, std::size_t count, std::string_view bytes);
   std::u16string Units() const;
 
-  // Plain ANSI bytes of its own or kept in an arena, or the units.
-  std::variant<std::string, KeptBytes, std::u16string> text_;
+  // Plain ANSI bytes kept by the loader or of its own, or the units. Strings of its own are held
+  // by a pointer, so that the lines of a long text, nearly all kept by the loader, take little room.
+  std::variant<KeptBytes, std::unique_ptr<std::string>, std::unique_ptr<std::u16string>> text_;
 };
 
 }  // namespace zv
