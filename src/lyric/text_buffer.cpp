@@ -265,11 +265,10 @@ bool TextBuffer::Redo() {
 
 void TextBuffer::SetUndoLimit(int actions) { history_.SetLimit(actions); }
 
-void TextBuffer::SetWholeText(std::vector<StoredText> lines, const std::vector<long>& weights, LineArena arena) {
+void TextBuffer::SetWholeText(std::vector<StoredText> lines, std::vector<long> weights, LineArena arena) {
   lines_ = std::move(lines);
   loaded_ = std::move(arena);
-  offsets_ = LineOffsets();
-  offsets_.Splice(0, 0, weights);
+  offsets_.Assign(std::move(weights));
   anchor_ = caret_ = 0;
   history_.Clear();
 }
@@ -283,7 +282,7 @@ void TextBuffer::LoadFromFile(const std::string& path, const EditStreamCallback&
   bool complete = ReadLines(file, producer ? producer : EditStreamCallback(ReadFromFile), lines, weights, arena);
   std::fclose(file);
   if (!complete) return;
-  SetWholeText(std::move(lines), weights, std::move(arena));
+  SetWholeText(std::move(lines), std::move(weights), std::move(arena));
   modified_ = false;
 }
 
@@ -292,7 +291,7 @@ int TextBuffer::StreamInText(const EditStreamCallback& producer) {
   std::vector<long> weights;
   LineArena arena;
   if (!ReadLines(nullptr, producer, lines, weights, arena)) return 0;
-  SetWholeText(std::move(lines), weights, std::move(arena));
+  SetWholeText(std::move(lines), std::move(weights), std::move(arena));
   return 1;
 }
 

@@ -63,7 +63,7 @@ class TextBuffer : public LyricBuffer {
   void PlaceCaretAfterEdit(long start, long insertedLength);
   // Replaces the whole text by lines of the given weights, whose bytes may be kept in `arena`; no
   // history, the modified flag as it was.
-  void SetWholeText(std::vector<StoredText> lines, const std::vector<long>& weights, LineArena arena);
+  void SetWholeText(std::vector<StoredText> lines, std::vector<long> weights, LineArena arena);
 
   std::vector<StoredText> lines_;
   LineArena loaded_;  // the bytes of the lines of the text last loaded, until each is changed
