@@ -9,11 +9,11 @@
 // Plain bytes of a text just loaded stay where the loader keeps them (a LineArena), belonging to
 // that piece alone (a piece is moved, never copied), until a change alters their count; such a
 // piece must not outlive them.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
-
 
 namespace zv {
 

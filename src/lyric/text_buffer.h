@@ -4,6 +4,7 @@
 // costs that line and O(log n), whatever the length of the text. Each line is kept as its ANSI
 // bytes where it can be (StoredText), so that loading, reading and saving convert nothing.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "lyric/buffer_history.h"
