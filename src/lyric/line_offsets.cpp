@@ -62,6 +62,12 @@ void LineOffsets::Splice(int first, int removed, const std::vector<long>& insert
   RebuildFrom(first);
 }
 
+void LineOffsets::Assign(std::vector<long> weights) {
+  ForgetFrom(0);
+  weights_ = std::move(weights);
+  RebuildFrom(0);
+}
+
 void LineOffsets::RebuildFrom(int first) {
   // A node sums its own weight and its children i - 1, i - 2, i - 4, ... below its low bit;
   // nodes before `first` cover only unchanged lines and stay as they are.

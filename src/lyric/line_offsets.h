@@ -19,6 +19,8 @@ class LineOffsets {
   void SetWeight(int line, long weight);
   // Replaces `removed` lines from `first` on by lines of the given weights.
   void Splice(int first, int removed, const std::vector<long>& inserted);
+  // Replaces every line by lines of the given weights, taking the list as it is.
+  void Assign(std::vector<long> weights);
 
  private:
   void RebuildFrom(int first);

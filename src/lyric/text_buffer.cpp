@@ -9,24 +9,40 @@
 namespace zv {
 namespace {
 
-std::string EncodeWithBreaks(const std::u16string& text) {
-  std::u16string out;
-  out.reserve(text.size() + text.size() / 16);
-  for (char16_t c : text) {
-    if (c == u'\n') out.push_back(u'\r');
-    out.push_back(c);
+// Each line of the text (line breaks as '\n') as a line of its own.
+std::vector<StoredText> SplitUtf16(std::u16string_view text) {
+  std::vector<StoredText> lines;
+  for (std::size_t at = text.find(u'\n'); at != std::u16string_view::npos; at = text.find(u'\n')) {
+    lines.push_back(StoredText::FromUtf16(std::u16string(text.substr(0, at))));
+    text.remove_prefix(at + 1);
   }
-  return Utf16ToAnsi(out);
+  lines.push_back(StoredText::FromUtf16(std::u16string(text)));
+  return lines;
 }
 
-std::vector<long> WeightsOf(const std::vector<std::u16string>& lines) {
-  std::vector<long> weights;
-  weights.reserve(lines.size());
-  for (const std::u16string& line : lines) weights.push_back(static_cast<long>(line.size()) + 1);
-  return weights;
+// Each line of the ANSI text, decoded as DecodeLines decodes it.
+std::vector<StoredText> SplitAnsi(std::string_view ansi) {
+  std::vector<StoredText> lines;
+  const auto keep = [&lines](std::string_view line) { lines.push_back(StoredText::FromAnsi(line)); };
+  // A text of one line (such as a tag put in) is taken as it is.
+  if (ansi.find('\n') == std::string_view::npos) {
+    keep(ansi);
+    return lines;
+  }
+  LineDecoder splitter;
+  splitter.SplitLines(ansi, keep);
+  splitter.FinishLines(keep);
+  return lines;
 }
 
-// Encoded text gathered before it is handed out a request at a time.
+// The length of the lines with a break between each two.
+long LengthOf(const std::vector<StoredText>& lines) {
+  long length = static_cast<long>(lines.size()) - 1;
+  for (const StoredText& line : lines) length += line.Length();
+  return length;
+}
+
+// Text gathered before it is handed out a request at a time.
 constexpr std::size_t kSaveChunkBytes = 1 << 16;
 
 int ReadFromFile(std::FILE* file, char* buffer, long count, long* transferred) {
@@ -39,36 +55,30 @@ int WriteToFile(std::FILE* file, char* buffer, long count, long* transferred) {
   return *transferred == count ? 0 : 1;
 }
 
-// Appends decoded text (line breaks as '\n') to the last of `lines`, starting a line at each break.
-void AppendSplit(std::u16string_view decoded, std::vector<std::u16string>& lines) {
-  for (std::size_t at = decoded.find(u'\n'); at != std::u16string_view::npos; at = decoded.find(u'\n')) {
-    lines.back().append(decoded.substr(0, at));
-    lines.emplace_back();
-    decoded.remove_prefix(at + 1);
-  }
-  lines.back().append(decoded);
-}
-
-std::vector<std::u16string> SplitAtBreaks(std::u16string_view text) {
-  std::vector<std::u16string> lines(1);
-  AppendSplit(text, lines);
-  return lines;
-}
-
-// Reads what the producer supplies into lines, decoding a line at a time as it arrives, so that
-// no more than the text itself and one piece are held; false when the producer reports an error.
-bool ReadLines(std::FILE* file, const EditStreamCallback& producer, std::vector<std::u16string>& lines) {
-  LineDecoder decoder;
-  lines.assign(1, std::u16string());
+// Reads what the producer supplies into lines, their bytes kept in `arena`, with each line's
+// weight. The bytes are kept a line at a time as they arrive, so that no more than the text itself
+// and one piece are held, and the lines are measured once all are read, so that their list is
+// made at its size at once; false when the producer reports an error.
+bool ReadLines(std::FILE* file, const EditStreamCallback& producer, std::vector<StoredText>& lines,
+               std::vector<long>& weights, LineArena& arena) {
+  LineDecoder splitter;
+  const auto keep = [&arena](std::string_view line) { arena.Keep(line); };
   std::vector<char> buffer(kStreamRequestBytes);
   for (;;) {
     long count = 0;
     if (producer(file, buffer.data(), kStreamRequestBytes, &count) != 0) return false;
     if (count <= 0) break;
     const std::size_t size = static_cast<std::size_t>(std::min(count, kStreamRequestBytes));
-    decoder.Feed(std::string_view(buffer.data(), size), lines);
+    splitter.SplitLines(std::string_view(buffer.data(), size), keep);
   }
-  decoder.Finish(lines);
+  splitter.FinishLines(keep);
+  lines.reserve(arena.LineCount());
+  weights.reserve(arena.LineCount());
+  arena.ForEachLine([&](char* line, std::size_t size) {
+    long length = 0;
+    lines.push_back(StoredText::FromKeptAnsi(line, size, &length));
+    weights.push_back(length + 1);
+  });
   return true;
 }
 
@@ -99,7 +109,9 @@ int TextBuffer::LineFromChar(long position) const {
 }
 
 std::string TextBuffer::GetLine(int line) const {
-  return line >= 0 && line < GetLineCount() ? Utf16ToAnsi(lines_[line]) : std::string();
+  std::string text;
+  if (line >= 0 && line < GetLineCount()) lines_[line].AppendAnsiTo(text);
+  return text;
 }
 
 std::string TextBuffer::GetWholeText() const {
@@ -108,7 +120,7 @@ std::string TextBuffer::GetWholeText() const {
   text.reserve(2 * static_cast<std::size_t>(offsets_.Total()));
   for (std::size_t line = 0; line < lines_.size(); ++line) {
     if (line > 0) text += "\r\n";
-    AppendUtf16AsAnsi(lines_[line], text);
+    lines_[line].AppendAnsiTo(text);
   }
   return text;
 }
@@ -126,53 +138,72 @@ void TextBuffer::SetSel(long start, long end) {
 std::string TextBuffer::GetSelText() const {
   long start, end;
   GetSel(start, end);
-  return EncodeWithBreaks(Extract(start, end));
-}
-
-std::u16string TextBuffer::Extract(long start, long end) const {
-  std::u16string text;
-  int line = offsets_.LineAt(start);
-  long column = start - offsets_.Start(line);
-  long left = end - start;
-  while (left > 0) {
-    const std::u16string& current = lines_[line];
-    long take = std::min(left, static_cast<long>(current.size()) - column);
-    text.append(current, static_cast<std::size_t>(column), static_cast<std::size_t>(take));
-    left -= take;
-    if (left > 0) {
-      text.push_back(u'\n');
-      --left;
-      ++line;
-      column = 0;
-    }
+  std::string text;
+  const std::vector<StoredText> pieces = Extract(start, end);
+  for (std::size_t piece = 0; piece < pieces.size(); ++piece) {
+    if (piece > 0) text += "\r\n";
+    pieces[piece].AppendAnsiTo(text);
   }
   return text;
 }
 
-void TextBuffer::Replace(long start, long end, const std::u16string& text) {
-  int first = offsets_.LineAt(start);
-  int last = offsets_.LineAt(end);
-  std::size_t startColumn = static_cast<std::size_t>(start - offsets_.Start(first));
-  std::size_t endColumn = static_cast<std::size_t>(end - offsets_.Start(last));
-  if (first == last && text.find(u'\n') == std::u16string::npos) {
-    lines_[first].replace(startColumn, endColumn - startColumn, text);
-    offsets_.SetWeight(first, static_cast<long>(lines_[first].size()) + 1);
-    return;
+std::vector<StoredText> TextBuffer::Extract(long start, long end) const {
+  std::vector<StoredText> pieces;
+  int line = offsets_.LineAt(start);
+  long column = start - offsets_.Start(line);
+  for (long left = end - start;; ++line, column = 0) {
+    const long take = std::min(left, offsets_.Weight(line) - 1 - column);
+    pieces.push_back(lines_[line].Slice(column, column + take));
+    left -= take + 1;
+    if (left < 0) return pieces;
   }
-  std::vector<std::u16string> pieces = SplitAtBreaks(text);
-  pieces.front().insert(0, lines_[first], 0, startColumn);
-  pieces.back().append(lines_[last], endColumn, std::u16string::npos);
-  std::vector<long> weights = WeightsOf(pieces);
-  lines_.erase(lines_.begin() + first + 1, lines_.begin() + last + 1);
-  lines_[first] = std::move(pieces.front());
-  lines_.insert(lines_.begin() + first + 1, std::make_move_iterator(pieces.begin() + 1),
-                std::make_move_iterator(pieces.end()));
-  offsets_.Splice(first, last - first + 1, weights);
 }
 
-void TextBuffer::ApplyEdit(long start, std::size_t removedLength, const std::u16string& inserted) {
-  Replace(start, start + static_cast<long>(removedLength), inserted);
-  anchor_ = caret_ = start + static_cast<long>(inserted.size());
+long TextBuffer::Replace(long start, long end, std::vector<StoredText> lines) {
+  const int first = offsets_.LineAt(start);
+  const int last = offsets_.LineAt(end);
+  const long startColumn = start - offsets_.Start(first);
+  const long endColumn = end - offsets_.Start(last);
+  if (first == last && lines.size() == 1) {
+    const long length = lines.front().Length();
+    lines_[first].Replace(startColumn, endColumn, lines.front());
+    offsets_.SetWeight(first, offsets_.Weight(first) - (endColumn - startColumn) + length);
+    return length;
+  }
+  const long insertedLength = LengthOf(lines);
+  StoredText head = lines_[first].Slice(0, startColumn);
+  head.Append(lines.front());
+  lines.front() = std::move(head);
+  lines.back().Append(lines_[last].Slice(endColumn, offsets_.Weight(last) - 1));
+  std::vector<long> weights;
+  weights.reserve(lines.size());
+  for (const StoredText& line : lines) weights.push_back(line.Length() + 1);
+  lines_.erase(lines_.begin() + first + 1, lines_.begin() + last + 1);
+  lines_[first] = std::move(lines.front());
+  lines_.insert(lines_.begin() + first + 1, std::make_move_iterator(lines.begin() + 1),
+                std::make_move_iterator(lines.end()));
+  offsets_.Splice(first, last - first + 1, weights);
+  return insertedLength;
+}
+
+long TextBuffer::Replace(long start, long end, std::string_view ansi) {
+  const int line = offsets_.LineAt(start);
+  if (ansi.find('\n') != std::string_view::npos || offsets_.LineAt(end) != line) {
+    return Replace(start, end, SplitAnsi(ansi));
+  }
+  // Within one line, such as a tag rewritten: the bytes go straight into it.
+  const long lineStart = offsets_.Start(line);
+  const long length = lines_[line].Replace(start - lineStart, end - lineStart, ansi);
+  offsets_.SetWeight(line, offsets_.Weight(line) - (end - start) + length);
+  return length;
+}
+
+void TextBuffer::ApplyEdit(long start, long removedLength, std::vector<StoredText> inserted) {
+  PlaceCaretAfterEdit(start, Replace(start, start + removedLength, std::move(inserted)));
+}
+
+void TextBuffer::PlaceCaretAfterEdit(long start, long insertedLength) {
+  anchor_ = caret_ = start + insertedLength;
   modified_ = true;
 }
 
@@ -182,12 +213,17 @@ void TextBuffer::ReplaceSelection(const std::string& ansi, bool canUndo) {
   // A step that cannot be undone leaves the older steps pointing at text that has moved; the
   // text it removes is not kept.
   if (!canUndo) {
-    ApplyEdit(start, static_cast<std::size_t>(end - start), DecodeLines(ansi));
+    PlaceCaretAfterEdit(start, Replace(start, end, ansi));
     history_.Clear();
     return;
   }
-  BufferEdit edit{start, Extract(start, end), DecodeLines(ansi)};
-  ApplyEdit(start, edit.removed.size(), edit.inserted);
+  BufferEdit edit{start, {}, DecodeLines(ansi)};
+  const std::vector<StoredText> removed = Extract(start, end);
+  for (std::size_t piece = 0; piece < removed.size(); ++piece) {
+    if (piece > 0) edit.removed += u'\n';
+    removed[piece].AppendUtf16To(edit.removed);
+  }
+  ApplyEdit(start, end - start, SplitUtf16(edit.inserted));
   history_.Record(std::move(edit));
 }
 
@@ -216,23 +252,23 @@ bool TextBuffer::CanRedo() const { return history_.CanRedo(); }
 bool TextBuffer::Undo() {
   if (!history_.CanUndo()) return false;
   const BufferEdit& edit = history_.TakeUndo();
-  ApplyEdit(edit.start, edit.inserted.size(), edit.removed);
+  ApplyEdit(edit.start, static_cast<long>(edit.inserted.size()), SplitUtf16(edit.removed));
   return true;
 }
 
 bool TextBuffer::Redo() {
   if (!history_.CanRedo()) return false;
   const BufferEdit& edit = history_.TakeRedo();
-  ApplyEdit(edit.start, edit.removed.size(), edit.inserted);
+  ApplyEdit(edit.start, static_cast<long>(edit.removed.size()), SplitUtf16(edit.inserted));
   return true;
 }
 
 void TextBuffer::SetUndoLimit(int actions) { history_.SetLimit(actions); }
 
-void TextBuffer::SetWholeText(std::vector<std::u16string> lines) {
+void TextBuffer::SetWholeText(std::vector<StoredText> lines, std::vector<long> weights, LineArena arena) {
   lines_ = std::move(lines);
-  offsets_ = LineOffsets();
-  offsets_.Splice(0, 0, WeightsOf(lines_));
+  loaded_ = std::move(arena);
+  offsets_.Assign(std::move(weights));
   anchor_ = caret_ = 0;
   history_.Clear();
 }
@@ -240,18 +276,22 @@ void TextBuffer::SetWholeText(std::vector<std::u16string> lines) {
 void TextBuffer::LoadFromFile(const std::string& path, const EditStreamCallback& producer) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (!file) return;
-  std::vector<std::u16string> lines;
-  bool complete = ReadLines(file, producer ? producer : EditStreamCallback(ReadFromFile), lines);
+  std::vector<StoredText> lines;
+  std::vector<long> weights;
+  LineArena arena;
+  bool complete = ReadLines(file, producer ? producer : EditStreamCallback(ReadFromFile), lines, weights, arena);
   std::fclose(file);
   if (!complete) return;
-  SetWholeText(std::move(lines));
+  SetWholeText(std::move(lines), std::move(weights), std::move(arena));
   modified_ = false;
 }
 
 int TextBuffer::StreamInText(const EditStreamCallback& producer) {
-  std::vector<std::u16string> lines;
-  if (!ReadLines(nullptr, producer, lines)) return 0;
-  SetWholeText(std::move(lines));
+  std::vector<StoredText> lines;
+  std::vector<long> weights;
+  LineArena arena;
+  if (!ReadLines(nullptr, producer, lines, weights, arena)) return 0;
+  SetWholeText(std::move(lines), std::move(weights), std::move(arena));
   return 1;
 }
 
@@ -259,7 +299,7 @@ bool TextBuffer::SaveToFile(AtomicFile& target, const EditStreamCallback& consum
   std::FILE* file = target.Open();
   if (!file) return false;
   EditStreamCallback write = consumer ? consumer : EditStreamCallback(WriteToFile);
-  // Encoded line by line and handed out as soon as a request is full, so the encoded text is
+  // Gathered line by line and handed out as soon as a request is full, so the encoded text is
   // never held whole beside the text.
   std::string bytes;
   std::size_t handedOut = 0;
@@ -275,7 +315,7 @@ bool TextBuffer::SaveToFile(AtomicFile& target, const EditStreamCallback& consum
   };
   for (std::size_t line = 0; line < lines_.size(); ++line) {
     if (line > 0) bytes += "\r\n";
-    AppendUtf16AsAnsi(lines_[line], bytes);
+    lines_[line].AppendAnsiTo(bytes);
     if (bytes.size() >= kSaveChunkBytes && !handOut(kStreamRequestBytes)) {
       target.GiveUp();
       return false;

@@ -1,13 +1,17 @@
 #pragma once
 // A LyricBuffer in plain C++: the lyric text without a window, for the core's own tests and
 // tools. Lines are kept apart, with a Fenwick tree of their starts, so an operation on one line
-// costs that line and O(log n), whatever the length of the text.
+// costs that line and O(log n), whatever the length of the text. Each line is kept as its ANSI
+// bytes where it can be (StoredText), so that loading, reading and saving convert nothing.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "lyric/buffer_history.h"
+#include "lyric/line_arena.h"
 #include "lyric/line_offsets.h"
 #include "lyric/lyric_buffer.h"
+#include "lyric/stored_text.h"
 
 namespace zv {
 
@@ -48,16 +52,22 @@ class TextBuffer : public LyricBuffer {
   long End() const;
   long Clamp(long position) const;
   int CaretLine() const;
-  // Text of [start, end) with line breaks as '\n'.
-  std::u16string Extract(long start, long end) const;
-  // Replaces [start, end) by text with line breaks as '\n'; no history, no flags.
-  void Replace(long start, long end, const std::u16string& text);
+  // The part of each line within [start, end), one after another.
+  std::vector<StoredText> Extract(long start, long end) const;
+  // Replaces [start, end) by the given lines and returns their length, breaks included; no
+  // history, no flags.
+  long Replace(long start, long end, std::vector<StoredText> lines);
+  // The same with the lines of the ANSI text.
+  long Replace(long start, long end, std::string_view ansi);
   // Replaces `removedLength` characters from `start` on and puts the caret after the inserted text.
-  void ApplyEdit(long start, std::size_t removedLength, const std::u16string& inserted);
-  // Replaces the whole text; no history, the modified flag as it was.
-  void SetWholeText(std::vector<std::u16string> lines);
+  void ApplyEdit(long start, long removedLength, std::vector<StoredText> inserted);
+  void PlaceCaretAfterEdit(long start, long insertedLength);
+  // Replaces the whole text by lines of the given weights, whose bytes may be kept in `arena`; no
+  // history, the modified flag as it was.
+  void SetWholeText(std::vector<StoredText> lines, std::vector<long> weights, LineArena arena);
 
-  std::vector<std::u16string> lines_;
+  std::vector<StoredText> lines_;
+  LineArena loaded_;  // the bytes of the lines of the text last loaded, until each is changed
   LineOffsets offsets_;
   long anchor_ = 0;
   long caret_ = 0;

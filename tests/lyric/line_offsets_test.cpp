@@ -8,8 +8,9 @@
 
 namespace {
 
-// Random edits and look-ups, in walks from line to line as well as jumps, against the plain sums
-// of a vector of weights: the remembered line must never outlive a change before or at it.
+// Random edits (of lines and of the whole list) and look-ups, in walks from line to line as well
+// as jumps, against the plain sums of a vector of weights: the remembered line must never outlive
+// a change before or at it.
 TEST(LineOffsets, StartsAndLinesStayRightThroughEditsAndWalks) {
   std::mt19937 random(7);
   zv::LineOffsets offsets;
@@ -34,6 +35,13 @@ TEST(LineOffsets, StartsAndLinesStayRightThroughEditsAndWalks) {
         offsets.Splice(first, removed, inserted);
         break;
       }
+      case 2:
+        // Now and then the whole list anew, of another length.
+        if (pick(20) == 0) {
+          weights.assign(1 + pick(9), 1 + pick(6));
+          offsets.Assign(weights);
+        }
+        break;
       default:
         break;
     }

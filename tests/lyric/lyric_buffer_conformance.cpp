@@ -221,6 +221,51 @@ TEST_P(LyricBufferConformance, BytesThatAreNoCharactersComeBackUnchanged) {
   EXPECT_EQ(saved, "\xFE" + odd + "\r\n" + kShiJian + "\x81");
 }
 
+// Edits count and keep UTF-16 characters, whatever bytes stand around them: a byte that is no
+// character stays a character of its own even where, put beside the next byte, it would read
+// back as a double-byte one; four-byte codes and surrogate pairs stay whole. Undo gives back the
+// text that was replaced.
+TEST_P(LyricBufferConformance, EditsBesideBytesThatAreNoCharactersKeepEveryCharacter) {
+  struct Case {
+    const char* what;
+    std::string text;
+    long start;
+    long end;
+    std::string inserted;
+    std::string expected;
+    long firstLineLength;
+  };
+  const std::string fourByte = "\x81\x30\x81\x30";   // U+0080
+  const std::string beyondBmp = "\x95\x32\x82\x36";  // U+10000, a surrogate pair
+  const Case cases[] = {
+      {"ASCII after a lone lead byte", "x\x81", 2, 2, "A", "x\x81" "A", 3},
+      {"a lone lead byte put before ASCII", "ab", 1, 1, "\x81", "a\x81" "b", 3},
+      {"ASCII brought beside a lone lead byte", "\x81 A", 1, 2, "", "\x81" "A", 2},
+      {"lines joined after a lone lead byte", "a\x81\r\nb", 2, 3, "", "a\x81" "b", 3},
+      {"lines put in that end and start with one", "ab", 1, 1, "\x81\r\n\x81", "a\x81\r\n\x81" "b", 2},
+      {"a pair beside a four-byte code", fourByte + "z", 1, 2, kShiJian, fourByte + kShiJian, 3},
+      {"a four-byte code cut out", "a" + fourByte + "b", 1, 2, "", "ab", 2},
+      {"a surrogate pair replaced", beyondBmp + "a", 0, 2, "x", "xa", 2},
+      {"a surrogate pair put in", "ab", 1, 1, beyondBmp, "a" + beyondBmp + "b", 4},
+  };
+  for (const Case& c : cases) {
+    for (bool canUndo : {true, false}) {
+      SCOPED_TRACE(std::string(c.what) + (canUndo ? ", undoable" : ""));
+      Load(c.text);
+      buffer_->SetSel(c.start, c.end);
+      buffer_->ReplaceSelection(c.inserted, canUndo);
+      EXPECT_EQ(Text(), c.expected);
+      EXPECT_EQ(buffer_->LineLength(0), c.firstLineLength);
+      EXPECT_EQ(buffer_->GetLine(0), c.expected.substr(0, c.expected.find('\r')));
+      if (!canUndo) continue;
+      ASSERT_TRUE(buffer_->Undo());
+      EXPECT_EQ(Text(), c.text);
+      ASSERT_TRUE(buffer_->Redo());
+      EXPECT_EQ(Text(), c.expected);
+    }
+  }
+}
+
 TEST_P(LyricBufferConformance, StreamingIsDecodedWholeWhateverTheChunks) {
   // The break "\r\n" and the double-byte characters fall across chunk boundaries.
   std::string text;

@@ -1,6 +1,7 @@
 #include "lyric/text_buffer.h"
 
 #include "lyric/lyric_buffer_conformance.h"
+#include "lyric/string_producer.h"
 
 namespace zv::testing {
 namespace {
@@ -41,6 +42,35 @@ TEST(TextBuffer, LineStartsStayRightThroughEditsAnywhere) {
       ASSERT_EQ(buffer.GetLine(i), model[i]);
       position += static_cast<long>(model[i].size()) + 1;
     }
+  }
+}
+
+// A text loaded whole keeps its lines side by side in shared blocks: lines that span several
+// blocks, a line longer than a block, and edits of the same or another size in place must leave
+// every other line as it was, also after a second text is loaded over it.
+TEST(TextBuffer, LoadedLinesStayApartThroughEditsInPlace) {
+  const std::string chinese = "\xCA\xB1\xBC\xE4";  // "时间"
+  for (int load = 0; load < 2; ++load) {
+    std::vector<std::string> model;
+    for (int i = 0; i < 4000; ++i) {
+      model.push_back("[00:0" + std::to_string(i % 10) + ".00]" + std::string(i % 97, 'a' + load) + chinese);
+    }
+    model[1234] = std::string(70000, 'L');
+    std::string text;
+    for (const std::string& line : model) text += line + "\r\n";
+    zv::TextBuffer buffer;
+    ASSERT_EQ(buffer.StreamInText(StringProducer(text)), 1);
+    for (int i = 0; i < 4000; i += 3) {
+      const bool sameSize = i % 2 == 0;
+      const std::string digit = sameSize ? "9" : "99";
+      buffer.SetSel(buffer.LineIndex(i) + 4, buffer.LineIndex(i) + 5);
+      buffer.ReplaceSelection(digit, false);
+      model[i].replace(4, 1, digit);
+    }
+    std::string expected;
+    for (const std::string& line : model) expected += line + "\r\n";
+    EXPECT_EQ(buffer.GetWholeText(), expected);
+    EXPECT_EQ(buffer.LineLength(buffer.LineIndex(3)), static_cast<long>(model[3].size()) - 2);
   }
 }
 

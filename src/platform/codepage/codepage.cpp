@@ -123,6 +123,12 @@ std::uint16_t EncodedUnit(UnitEncodings& units, char16_t unit) {
   });
 }
 
+// The same, the learnt answer when there is one, so that the look-up stays short inside a loop.
+inline std::uint16_t KnownEncoding(UnitEncodings& units, char16_t unit) {
+  const std::uint16_t code = units.Known(unit);
+  return code != 0 ? code : EncodedUnit(units, unit);
+}
+
 // What iconv decodes each two bytes to, when they are a lead (0x81-0xFE) and a trail (0x40-0xFE)
 // byte, or kAskIconv when they are not, or the pair is not one character on its own, or that
 // character is written otherwise, so that it goes through iconv every time. A text decoded from
@@ -146,6 +152,13 @@ char16_t DecodedPair(PairDecodings& pairs, unsigned char lead, unsigned char tra
     const bool one = Decoder().Convert(pair, 2, unit) == 2 && unit.size() == 1 && unit[0] != 0;
     return one && EncodedUnit(ThreadUnitEncodings(), unit[0]) == (lead << 8 | trail) ? unit[0] : kAskIconv;
   });
+}
+
+// The character of the known pair that starts with `lead`, or kAskIconv: the learnt answer when
+// there is one, so that the look-up stays short inside a loop.
+inline char16_t KnownPair(PairDecodings& pairs, unsigned char lead, unsigned char trail) {
+  const char16_t unit = pairs.Known(PairIndex(lead, trail));
+  return unit != 0 ? unit : DecodedPair(pairs, lead, trail);
 }
 
 // Decodes a run of bytes into `out`, which has room for a unit per byte (no sequence gives more
@@ -256,8 +269,7 @@ bool DecodeRuns(std::string_view ansi, std::u16string& out) {
     // A known pair at the start of a run, or after the known pairs that began it, stands where
     // DecodeRun would look it up too.
     if (i + 1 < size) {
-      char16_t unit = pairs.Known(PairIndex(c, bytes[i + 1]));
-      if (unit == 0) unit = DecodedPair(pairs, c, bytes[i + 1]);
+      const char16_t unit = KnownPair(pairs, c, bytes[i + 1]);
       if (unit != kAskIconv) {
         *written++ = unit;
         i += 2;
@@ -334,8 +346,7 @@ void AppendUtf16AsAnsi(std::u16string_view text, std::string& out) {
     }
     while (i < text.size() && text[i] < 0x80) *to++ = static_cast<char>(text[i++]);
     while (i < text.size() && text[i] >= 0x80) {
-      std::uint16_t code = units.Known(text[i]);
-      if (code == 0) code = EncodedUnit(units, text[i]);
+      const std::uint16_t code = KnownEncoding(units, text[i]);
       if (code == kEncodeByIconv) break;
       *to++ = static_cast<char>(code >> 8);
       *to++ = static_cast<char>(code & 0xFF);
@@ -350,6 +361,65 @@ void AppendUtf16AsAnsi(std::u16string_view text, std::string& out) {
     written = static_cast<std::size_t>(std::copy(byIconv.begin(), byIconv.end(), out.begin() + written) - out.begin());
   }
   out.resize(written);
+}
+
+std::size_t PlainAnsiLength(std::string_view ansi) {
+  PairDecodings& pairs = ThreadPairDecodings();
+  const auto* bytes = reinterpret_cast<const unsigned char*>(ansi.data());
+  const std::size_t size = ansi.size();
+  std::size_t pairCount = 0;
+  std::size_t i = 0;
+  while (i < size) {
+    if (i + 8 <= size && AllAscii(bytes + i, kHighBitOfEachByte)) {
+      i += 8;
+    } else if (bytes[i] < 0x80) {
+      ++i;
+    } else {
+      // A run of pairs, such as the words of a Chinese lyric, in a loop of its own.
+      const std::size_t runStart = i;
+      for (; i + 1 < size && bytes[i] >= 0x80; i += 2) {
+        // Not learnt yet (0) and not known (kAskIconv) are told apart from a known pair by one test.
+        const char16_t unit = pairs.Known(PairIndex(bytes[i], bytes[i + 1]));
+        const bool plain = static_cast<char16_t>(unit - 1) < kAskIconv - 1 ||
+                           DecodedPair(pairs, bytes[i], bytes[i + 1]) != kAskIconv;
+        if (!plain) return kNotPlainAnsi;
+      }
+      if (i + 1 == size && bytes[i] >= 0x80) return kNotPlainAnsi;  // a lead byte without its trail
+      pairCount += (i - runStart) / 2;
+    }
+  }
+  return size - pairCount;
+}
+
+std::size_t PlainAnsiOffset(std::string_view plain, std::size_t units) {
+  std::size_t i = 0;
+  for (; units > 0 && i < plain.size(); --units) i += static_cast<unsigned char>(plain[i]) < 0x80 ? 1 : 2;
+  return std::min(i, plain.size());
+}
+
+bool AppendUtf16AsPlainAnsi(std::u16string_view text, std::string& out) {
+  UnitEncodings& units = ThreadUnitEncodings();
+  PairDecodings& pairs = ThreadPairDecodings();
+  const std::size_t at = out.size();
+  out.resize(at + 2 * text.size());
+  char* to = out.data() + at;
+  for (const char16_t unit : text) {
+    if (unit < 0x80) {
+      *to++ = static_cast<char>(unit);
+      continue;
+    }
+    const std::uint16_t code = KnownEncoding(units, unit);
+    const auto lead = static_cast<unsigned char>(code >> 8);
+    const auto trail = static_cast<unsigned char>(code & 0xFF);
+    if (code == kEncodeByIconv || KnownPair(pairs, lead, trail) != unit) {
+      out.resize(at);
+      return false;
+    }
+    *to++ = static_cast<char>(lead);
+    *to++ = static_cast<char>(trail);
+  }
+  out.resize(static_cast<std::size_t>(to - out.data()));
+  return true;
 }
 
 std::size_t AnsiCharLength(std::string_view ansi, std::size_t i) {

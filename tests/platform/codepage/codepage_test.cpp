@@ -116,6 +116,37 @@ TEST(Codepage, EveryPairAndEveryUnitConvertsAsIconvDoes) {
   }
 }
 
+// Plain bytes (ASCII and known pairs) are measured and cut without decoding; anything else is
+// left to the full decoder. A pair whose trail byte is ASCII stays one character.
+TEST(Codepage, PlainBytesAreMeasuredAndCutAsTheirDecodedText) {
+  struct Case {
+    std::string bytes;
+    std::size_t length;  // zv::kNotPlainAnsi when not plain
+  };
+  const Case cases[] = {
+      {"", 0},
+      {"[00:01.00]" + kShiJian + " la", 15},
+      {kLai + "]", 2},
+      {"x\x81", zv::kNotPlainAnsi},               // a lone lead byte at the end
+      {"\x81 A", zv::kNotPlainAnsi},              // a lead byte before no trail byte
+      {"\x81\x30\x81\x30", zv::kNotPlainAnsi},  // a four-byte code
+      {"\x80", zv::kNotPlainAnsi},
+      {"ab\x95\x32\x90\x31", zv::kNotPlainAnsi},  // four bytes for a character that also has a pair
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    EXPECT_EQ(zv::PlainAnsiLength(c.bytes), c.length);
+    std::string plain;
+    const std::u16string decoded = AnsiToUtf16(c.bytes);
+    EXPECT_EQ(zv::AppendUtf16AsPlainAnsi(decoded, plain), c.length != zv::kNotPlainAnsi);
+    if (c.length == zv::kNotPlainAnsi) continue;
+    EXPECT_EQ(plain, c.bytes);
+    for (std::size_t units = 0; units <= c.length; ++units) {
+      EXPECT_EQ(AnsiToUtf16(c.bytes.substr(0, zv::PlainAnsiOffset(c.bytes, units))), decoded.substr(0, units));
+    }
+  }
+}
+
 TEST(Codepage, CharacterLengthAndSearchStepOverTrailBytes) {
   const std::string text = "[ti:" + kLai + "]|" + kLai;
   EXPECT_EQ(AnsiCharLength(text, 4), 2u);

@@ -1,0 +1,145 @@
+#include "lyric/stored_text.h"
+
+#include <cstring>
+#include <utility>
+
+#include "platform/codepage/codepage.h"
+
+namespace zv {
+namespace {
+
+// Where the units [from, to) of plain ANSI text lie in its bytes: the first byte and the count.
+std::pair<std::size_t, std::size_t> BytesOfUnits(std::string_view plain, long from, long to) {
+  const std::size_t begin = PlainAnsiOffset(plain, static_cast<std::size_t>(from));
+  return {begin, PlainAnsiOffset(plain.substr(begin), static_cast<std::size_t>(to - from))};
+}
+
+}  // namespace
+
+StoredText StoredText::FromAnsi(std::string_view ansi, long* length) {
+  const std::size_t plainLength = PlainAnsiLength(ansi);
+  if (plainLength != kNotPlainAnsi) {
+    if (length) *length = static_cast<long>(plainLength);
+    return FromPlainAnsi(std::string(ansi));
+  }
+  std::u16string units;
+  AppendAnsiAsUtf16(ansi, units);
+  if (length) *length = static_cast<long>(units.size());
+  return FromUtf16(std::move(units));
+}
+
+StoredText StoredText::FromKeptAnsi(char* kept, std::size_t size, long* length) {
+  const std::string_view ansi(kept, size);
+  const std::size_t plainLength = PlainAnsiLength(ansi);
+  if (plainLength == kNotPlainAnsi) return FromAnsi(ansi, length);
+  *length = static_cast<long>(plainLength);
+  StoredText text;
+  text.text_ = KeptBytes{kept, size};
+  return text;
+}
+
+StoredText StoredText::FromPlainAnsi(std::string plain) {
+  StoredText text;
+  text.text_ = std::make_unique<std::string>(std::move(plain));
+  return text;
+}
+
+StoredText StoredText::FromUtf16(std::u16string units) {
+  std::string plain;
+  if (AppendUtf16AsPlainAnsi(units, plain)) return FromPlainAnsi(std::move(plain));
+  StoredText text;
+  text.text_ = std::make_unique<std::u16string>(std::move(units));
+  return text;
+}
+
+long StoredText::Length() const {
+  if (IsPlain()) return static_cast<long>(PlainAnsiLength(Plain()));
+  return static_cast<long>(Wide().size());
+}
+
+StoredText StoredText::Slice(long from, long to) const {
+  if (IsPlain()) {
+    const auto [begin, count] = BytesOfUnits(Plain(), from, to);
+    return FromPlainAnsi(std::string(Plain().substr(begin, count)));
+  }
+  return FromUtf16(Wide().substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from)));
+}
+
+void StoredText::Replace(long from, long to, const StoredText& inserted) {
+  if (IsPlain() && inserted.IsPlain()) {
+    const auto [begin, count] = BytesOfUnits(Plain(), from, to);
+    ReplacePlain(begin, count, inserted.Plain());
+    return;
+  }
+  std::u16string units = Units();
+  units.replace(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from), inserted.Units());
+  *this = FromUtf16(std::move(units));
+}
+
+long StoredText::Replace(long from, long to, std::string_view ansi) {
+  const std::size_t plainLength = IsPlain() ? PlainAnsiLength(ansi) : kNotPlainAnsi;
+  if (plainLength != kNotPlainAnsi) {
+    const auto [begin, count] = BytesOfUnits(Plain(), from, to);
+    ReplacePlain(begin, count, ansi);
+    return static_cast<long>(plainLength);
+  }
+  long length = 0;
+  Replace(from, to, FromAnsi(ansi, &length));
+  return length;
+}
+
+void StoredText::Append(const StoredText& more) {
+  if (IsPlain() && more.IsPlain()) {
+    OwnPlain().append(more.Plain());
+    return;
+  }
+  std::u16string units = Units();
+  more.AppendUtf16To(units);
+  *this = FromUtf16(std::move(units));
+}
+
+void StoredText::AppendAnsiTo(std::string& out) const {
+  if (IsPlain()) {
+    out.append(Plain());
+    return;
+  }
+  AppendUtf16AsAnsi(Wide(), out);
+}
+
+void StoredText::AppendUtf16To(std::u16string& out) const {
+  if (IsPlain()) {
+    AppendAnsiAsUtf16(Plain(), out);
+    return;
+  }
+  out.append(Wide());
+}
+
+std::string_view StoredText::Plain() const {
+  if (const auto* kept = std::get_if<KeptBytes>(&text_)) return {kept->data, kept->size};
+  return *std::get<std::unique_ptr<std::string>>(text_);
+}
+
+std::string& StoredText::OwnPlain() {
+  if (const auto* kept = std::get_if<KeptBytes>(&text_)) {
+    text_ = std::make_unique<std::string>(kept->data, kept->size);
+  }
+  return *std::get<std::unique_ptr<std::string>>(text_);
+}
+
+void StoredText::ReplacePlain(std::size_t begin, std::size_t count, std::string_view bytes) {
+  // Kept bytes are this piece's alone: a change of as many bytes, as a shift of a tag
+  // mostly is, is made where they are.
+  if (auto* kept = std::get_if<KeptBytes>(&text_); kept && count > 0 && bytes.size() == count) {
+    std::memmove(kept->data + begin, bytes.data(), count);
+    return;
+  }
+  OwnPlain().replace(begin, count, bytes);
+}
+
+std::u16string StoredText::Units() const {
+  std::u16string units;
+  AppendUtf16To(units);
+  return units;
+}
+
+}  // namespace zv

@@ -1,0 +1,69 @@
+#pragma once
+// A piece of the plain buffer's UTF-16 text, kept as its code-page bytes when it has plain ANSI
+// bytes (codepage.h: ASCII and known pairs, which decode and encode unit for unit) and as UTF-16
+// units otherwise. Those are rare: four-byte codes, escaped bytes, codes that decode to a
+// character written otherwise, and text with no exact byte form at all (an escaped lead byte
+// before 'A' would be read back as one character). Every operation means what it means on the
+// UTF-16 text, whichever way either side is kept.
+//
+// Plain bytes of a text just loaded stay where the loader keeps them (a LineArena), belonging to
+// that piece alone (a piece is moved, never copied), until a change alters their count; such a
+// piece must not outlive them.
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace zv {
+
+class StoredText {
+ public:
+  StoredText() = default;
+  StoredText(StoredText&&) = default;
+  StoredText& operator=(StoredText&&) = default;
+  // The text that AppendAnsiAsUtf16 decodes the bytes to; its UTF-16 length goes to `length`
+  // when asked for, found on the way.
+  static StoredText FromAnsi(std::string_view ansi, long* length = nullptr);
+  // The same, with plain bytes left where they are kept, for this piece alone.
+  static StoredText FromKeptAnsi(char* kept, std::size_t size, long* length);
+  static StoredText FromUtf16(std::u16string units);
+
+  long Length() const;  // in UTF-16 units
+  // The units [from, to).
+  StoredText Slice(long from, long to) const;
+  // Replaces the units [from, to) by `inserted`.
+  void Replace(long from, long to, const StoredText& inserted);
+  // The same with the text that the ANSI bytes decode to; returns its UTF-16 length.
+  long Replace(long from, long to, std::string_view ansi);
+  void Append(const StoredText& more);
+
+  // Appends the text as AppendUtf16AsAnsi encodes it.
+  void AppendAnsiTo(std::string& out) const;
+  void AppendUtf16To(std::u16string& out) const;
+
+ private:
+  // Plain bytes kept by the loader; value-initialised (null, 0) as the empty text.
+  struct KeptBytes {
+    char* data;
+    std::size_t size;
+  };
+
+  static StoredText FromPlainAnsi(std::string plain);
+  bool IsPlain() const { return !std::holds_alternative<std::unique_ptr<std::u16string>>(text_); }
+  // The units; only when not IsPlain.
+  const std::u16string& Wide() const { return *std::get<std::unique_ptr<std::u16string>>(text_); }
+  // The plain bytes, wherever they are kept; only when IsPlain.
+  std::string_view Plain() const;
+  // The plain bytes as a string of the text's own, to be changed; only when IsPlain.
+  std::string& OwnPlain();
+  // Replaces `count` plain bytes from `begin` on; only when IsPlain.
+  void ReplacePlain(std::size_t begin, std::size_t count, std::string_view bytes);
+  std::u16string Units() const;
+
+  // Plain ANSI bytes kept by the loader or of its own, or the units. Strings of its own are held
+  // by a pointer, so that the lines of a long text, nearly all kept by the loader, take little room.
+  std::variant<KeptBytes, std::unique_ptr<std::string>, std::unique_ptr<std::u16string>> text_;
+};
+
+}  // namespace zv
