@@ -26,13 +26,14 @@ char* WriteTwoDigitsAtLeast(char* to, long long value) {
   return std::copy(digits, digits + length, to);
 }
 
-// Appends "[mm:ss.cc]" (or with the word tag's brackets), each field two digits at least.
-// Written by hand and appended at once: a shift or a sort formats one tag per line, and
-// printf's format parsing was a large part of it.
-void AppendCentiseconds(std::string& text, long long minutes, long long seconds, long long centiseconds,
-                        TagBrackets brackets) {
-  char tag[80];
-  char* to = tag;
+// The most characters a tag is written with: two brackets, two separators and three numbers of
+// up to 20 characters each.
+constexpr std::size_t kLongestWrittenTag = 64;
+
+// Writes "[mm:ss.cc]" (or with the word tag's brackets) at `to`, each field two digits at least,
+// and returns the end. Written by hand: a shift or a sort formats one tag per line, and printf's
+// format parsing was a large part of it.
+char* WriteCentiseconds(char* to, long long minutes, long long seconds, long long centiseconds, TagBrackets brackets) {
   if (minutes >= 0 && minutes < 100 && seconds >= 0 && seconds < 100 && centiseconds >= 0 && centiseconds < 100) {
     const char written[10] = {brackets.open,
                               static_cast<char>('0' + minutes / 10),
@@ -44,8 +45,7 @@ void AppendCentiseconds(std::string& text, long long minutes, long long seconds,
                               static_cast<char>('0' + centiseconds / 10),
                               static_cast<char>('0' + centiseconds % 10),
                               brackets.close};
-    text.append(written, sizeof written);
-    return;
+    return std::copy(written, written + sizeof written, to);
   }
   *to++ = brackets.open;
   to = WriteTwoDigitsAtLeast(to, minutes);
@@ -54,15 +54,13 @@ void AppendCentiseconds(std::string& text, long long minutes, long long seconds,
   *to++ = '.';
   to = WriteTwoDigitsAtLeast(to, centiseconds);
   *to++ = brackets.close;
-  text.append(tag, static_cast<std::size_t>(to - tag));
+  return to;
 }
 
 std::string FormatCentiseconds(long long minutes, long long seconds, long long centiseconds,
                                TagBrackets brackets = kLineTagBrackets) {
-  std::string text;
-  text.reserve(10);
-  AppendCentiseconds(text, minutes, seconds, centiseconds, brackets);
-  return text;
+  char tag[kLongestWrittenTag];
+  return std::string(tag, WriteCentiseconds(tag, minutes, seconds, centiseconds, brackets));
 }
 
 // A tag in the plain written form: the open bracket, digits, ':', digits, '.', digits and the
@@ -191,56 +189,75 @@ bool ShiftTimeTag(std::string& tag, double deltaSeconds) {
 
 namespace {
 
-// Appends the time moved by the centiseconds, as ShiftTimeTagBy writes it.
-void AppendMoved(std::string& out, int minutes, int seconds, int fraction, long long deltaCentiseconds,
-                 TagBrackets brackets) {
+// Writes the time moved by the centiseconds at `to`, as ShiftTimeTagBy writes it, and returns the end.
+char* WriteMoved(char* to, int minutes, int seconds, int fraction, long long deltaCentiseconds, TagBrackets brackets) {
   long long t = (minutes * 60LL + seconds) * 100LL + fraction + Clamp(deltaCentiseconds, -kLargestDelta, kLargestDelta);
   t = Clamp(t, 0, kLargestTagCentiseconds);
-  AppendCentiseconds(out, t / 100 / 60, t / 100 % 60, t % 100, brackets);
+  return WriteCentiseconds(to, t / 100 / 60, t / 100 % 60, t % 100, brackets);
 }
 
-// Appends the tag at the start of `tag` moved by the centiseconds (see ShiftTimeTagBy); false,
-// and nothing appended, when it does not read as "[%d:%d.%d]".
-bool AppendShiftedTag(std::string_view tag, long long deltaCentiseconds, TagBrackets brackets, std::string& out) {
+// Writes the tag at the start of `tag` moved by the centiseconds (see ShiftTimeTagBy) at `to` and
+// returns the end; null, and nothing written, when it does not read as "[%d:%d.%d]".
+char* WriteShiftedTag(std::string_view tag, long long deltaCentiseconds, TagBrackets brackets, char* to) {
   int minutes = 0, seconds = 0, fraction = 0;
-  if (ScanMinutesSecondsFraction(tag, brackets, minutes, seconds, fraction) != 3) return false;
-  AppendMoved(out, minutes, seconds, fraction, deltaCentiseconds, brackets);
-  return true;
+  if (ScanMinutesSecondsFraction(tag, brackets, minutes, seconds, fraction) != 3) return nullptr;
+  return WriteMoved(to, minutes, seconds, fraction, deltaCentiseconds, brackets);
 }
 
-// Appends the line tag at the start of `text` moved by the centiseconds, and returns its length;
-// 0, and nothing appended, when there is none or it does not read as "[%d:%d.%d]".
-std::size_t AppendShiftedLeadingTag(std::string_view text, long long deltaCentiseconds, std::string& out) {
+// The line tag at the start of a text, and what it becomes when moved.
+struct ShiftedLeadingTag {
+  std::size_t length = 0;  // of the tag in the text; 0 when there is none or it does not read as "[%d:%d.%d]"
+  char* end = nullptr;     // of the moved tag written
+};
+
+ShiftedLeadingTag WriteShiftedLeadingTag(std::string_view text, long long deltaCentiseconds, char* to) {
   const PlainTag plain = ReadPlainTag(text, kLineTagBrackets);
   if (plain.length != 0) {
-    AppendMoved(out, plain.minutes, plain.seconds, plain.hundredths, deltaCentiseconds, kLineTagBrackets);
-    return plain.length;
+    return {plain.length, WriteMoved(to, plain.minutes, plain.seconds, plain.hundredths, deltaCentiseconds, kLineTagBrackets)};
   }
   const std::size_t length = LeadingTimeTagLength(text);
-  return length != 0 && AppendShiftedTag(text.substr(0, length), deltaCentiseconds, kLineTagBrackets, out) ? length : 0;
+  char* const end = length != 0 ? WriteShiftedTag(text.substr(0, length), deltaCentiseconds, kLineTagBrackets, to) : nullptr;
+  return end ? ShiftedLeadingTag{length, end} : ShiftedLeadingTag{};
 }
 
 }  // namespace
 
 bool ShiftTimeTagBy(std::string& tag, long long deltaCentiseconds, TagBrackets brackets) {
-  std::string shifted;
-  if (!AppendShiftedTag(tag, deltaCentiseconds, brackets, shifted)) return false;
-  tag.swap(shifted);
+  char shifted[kLongestWrittenTag];
+  const char* const end = WriteShiftedTag(tag, deltaCentiseconds, brackets, shifted);
+  if (!end) return false;
+  tag.assign(shifted, static_cast<std::size_t>(end - shifted));
   return true;
 }
 
 bool ShiftLineTags(std::string& line, double deltaSeconds) {
-  // Built front to back in one pass, so a line of many tags costs its length, not its square.
   const long long delta = DeltaCentiseconds(deltaSeconds);
-  const std::string_view text = line;
-  std::string shifted;
+  // A moved tag as long as the tag it replaces, as nearly every one is, is written where that
+  // stands. From the first that is not, the tags are built front to back in a string of their
+  // own, so a line of many tags costs its length, not its square.
+  std::string rebuilt;
+  bool rebuilding = false;
   std::size_t pos = 0;
-  while (const std::size_t length = AppendShiftedLeadingTag(text.substr(pos), delta, shifted)) pos += length;
-  const std::size_t tagsEnd = pos + LeadingTimeTagsLength(text.substr(pos));
+  char moved[kLongestWrittenTag];
+  for (;;) {
+    const ShiftedLeadingTag tag = WriteShiftedLeadingTag(std::string_view(line).substr(pos), delta, moved);
+    if (tag.length == 0) break;
+    const std::size_t movedLength = static_cast<std::size_t>(tag.end - moved);
+    if (!rebuilding && movedLength != tag.length) {
+      rebuilt.assign(line, 0, pos);
+      rebuilding = true;
+    }
+    if (rebuilding) {
+      rebuilt.append(moved, movedLength);
+    } else {
+      std::copy(moved, tag.end, line.begin() + static_cast<std::ptrdiff_t>(pos));
+    }
+    pos += tag.length;
+  }
+  const std::size_t tagsEnd = pos + LeadingTimeTagsLength(std::string_view(line).substr(pos));
   const bool wordsShifted = ShiftWordTags(line, tagsEnd, delta);
-  if (pos == 0) return wordsShifted;
-  line.replace(0, pos, shifted);
-  return true;
+  if (rebuilding) line.replace(0, pos, rebuilt);
+  return pos != 0 || wordsShifted;
 }
 
 std::size_t LeadingTimeTagsLength(std::string_view text) {

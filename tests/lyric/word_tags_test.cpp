@@ -106,6 +106,7 @@ TEST(ShiftLineTags, MovesTheWordTagsWithTheLineTags) {
       // A line tag that reads without a fraction stops the shift of line tags, not of word tags.
       {"[00:12      ][00:20.00]<00:12.00>a", 1.0, "[00:12      ][00:20.00]<00:13.00>a"},
       {"<00:12.00>a<00:13.00>", 1.0, "<00:13.00>a<00:14.00>"},
+      {"[00:01.00][99:59.90]<99:59.90>a", 0.5, "[00:01.50][100:00.40]<100:00.40>a"},
   };
   for (const auto& c : cases) {
     std::string line = c.line;
