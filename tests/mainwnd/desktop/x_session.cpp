@@ -177,6 +177,10 @@ void XSession::Drag(int x, int y, int dx, int dy) const {
   for (int i = 1; i <= kSteps; ++i) {
     XDoTool("mousemove " + std::to_string(x + dx * i / kSteps) + " " + std::to_string(y + dy * i / kSteps));
     Pause();
+    // A window manager's move or resize starts from where the pointer is when the program asks
+    // for it, at the first motion: a busy program must not find the pointer already further on.
+    if (i == 1)
+      for (int wait = 0; wait < 5; ++wait) Pause();
   }
   XDoTool("mouseup 1");
   Pause();
