@@ -25,6 +25,8 @@ constexpr TextHeader kTextHeaders[] = {
     {"[by:", &LyricHeader::editor, kEditorField},
 };
 
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
   if (text.size() < prefix.size()) return false;
   for (std::size_t i = 0; i < prefix.size(); ++i) {
@@ -43,7 +45,10 @@ LyricHeader& LyricHeader::Instance() {
 }
 
 bool ParseHeaderLine(const std::string& line, LyricHeader& header) {
-  // The prefix is looked at first: most lines are none, and finding the "]" costs the line.
+  // Every header starts with "[" and a letter: a line of text, or one that starts with a time
+  // tag, as nearly every line does, is told apart at once.
+  if (line.size() < kShortPrefixLength || line[0] != '[' || !IsAsciiLetter(line[1])) return false;
+  // The prefix is looked at next, and finding the "]" that costs the line only for a header.
   for (const TextHeader& text : kTextHeaders) {
     if (!StartsWithIgnoringCase(line, text.prefix)) continue;
     std::size_t close = FindAnsiChar(line, ']');

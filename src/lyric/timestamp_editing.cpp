@@ -1,6 +1,8 @@
 #include "lyric/timestamp_editing.h"
 
 #include <algorithm>
+#include <cstring>
+#include <string_view>
 
 #include "lyric/time_tag.h"
 #include "lyric/word_tags.h"
@@ -71,12 +73,20 @@ void ReplaceFirstTag(LyricBuffer& buffer, const CaretLineTag& read, const std::s
 // break), without undo. Only the part between what the two have in common at either end is
 // replaced, as a shift changes a few digits of a line; when a character before the end of that
 // part is not ASCII, bytes are not positions and the whole line is replaced.
+// How many bytes at the ends of `a` and `b` are equal, at most `limit`: eight at a time while they
+// are, since a shifted line differs only in its tags and the text after them is the most of it.
+std::size_t CommonSuffixLength(std::string_view a, std::string_view b, std::size_t limit) {
+  std::size_t n = 0;
+  while (n + 8 <= limit && std::memcmp(a.data() + a.size() - n - 8, b.data() + b.size() - n - 8, 8) == 0) n += 8;
+  while (n < limit && a[a.size() - 1 - n] == b[b.size() - 1 - n]) ++n;
+  return n;
+}
+
 void ReplaceChangedPart(LyricBuffer& buffer, long lineStart, const std::string& before, const std::string& after) {
   const std::size_t shorter = std::min(before.size(), after.size());
   std::size_t prefix = 0;
   while (prefix < shorter && before[prefix] == after[prefix]) ++prefix;
-  std::size_t suffix = 0;
-  while (suffix < shorter - prefix && before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix]) ++suffix;
+  const std::size_t suffix = CommonSuffixLength(before, after, shorter - prefix);
   const std::size_t changedEnd = before.size() - suffix;
   const bool ascii = std::all_of(before.begin(), before.begin() + static_cast<long>(changedEnd),
                                  [](char c) { return static_cast<unsigned char>(c) < 0x80; });
@@ -148,11 +158,12 @@ void ShiftAllTimeTags(LyricBuffer& buffer, double milliseconds) {
   int lines = buffer.GetLineCount();
   double delta = milliseconds / 1000.0;
   buffer.HideSelection(true);
+  std::string after;  // one string for every line: its room is made once
   for (int i = 0; i < lines; ++i) {
     const std::string before = buffer.GetLine(i);
     // Only a line that starts with a tag or holds a word tag can change.
     if (before.empty() || (before[0] != '[' && before.find('<') == std::string::npos)) continue;
-    std::string after = before;
+    after.assign(before);
     if (ShiftLineTags(after, delta)) ReplaceChangedPart(buffer, buffer.LineIndex(i), before, after);
   }
   buffer.HideSelection(false);
