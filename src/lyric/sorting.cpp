@@ -17,9 +17,10 @@ bool IsTimed(const TimedLineRecord& record) { return !record.tag.empty(); }
 
 bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-// A record's time in the order and its index in the list.
 // Record times are ints; an untagged record above every tagged one goes just before the earliest.
 constexpr long long kBeforeEveryTime = static_cast<long long>(INT_MIN) - 1;
+
+// A record's time in the order and its index in the list.
 struct SortKey {
   long long time;
   std::size_t index;

@@ -35,6 +35,14 @@ std::vector<StoredText> SplitAnsi(std::string_view ansi) {
   return lines;
 }
 
+// Appends the lines in the code page with "\r\n" between each two.
+void AppendAnsiLines(const std::vector<StoredText>& lines, std::string& out) {
+  for (std::size_t line = 0; line < lines.size(); ++line) {
+    if (line > 0) out += "\r\n";
+    lines[line].AppendAnsiTo(out);
+  }
+}
+
 // The length of the lines with a break between each two.
 long LengthOf(const std::vector<StoredText>& lines) {
   long length = static_cast<long>(lines.size()) - 1;
@@ -118,10 +126,7 @@ std::string TextBuffer::GetWholeText() const {
   std::string text;
   // Room for two bytes a character; encoding grows it only for the rare longer codes.
   text.reserve(2 * static_cast<std::size_t>(offsets_.Total()));
-  for (std::size_t line = 0; line < lines_.size(); ++line) {
-    if (line > 0) text += "\r\n";
-    lines_[line].AppendAnsiTo(text);
-  }
+  AppendAnsiLines(lines_, text);
   return text;
 }
 
@@ -139,11 +144,7 @@ std::string TextBuffer::GetSelText() const {
   long start, end;
   GetSel(start, end);
   std::string text;
-  const std::vector<StoredText> pieces = Extract(start, end);
-  for (std::size_t piece = 0; piece < pieces.size(); ++piece) {
-    if (piece > 0) text += "\r\n";
-    pieces[piece].AppendAnsiTo(text);
-  }
+  AppendAnsiLines(Extract(start, end), text);
   return text;
 }
 
