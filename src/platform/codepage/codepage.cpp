@@ -237,6 +237,19 @@ bool AllAscii(const Unit* at, std::uint64_t nonAsciiBits) {
   return (word & nonAsciiBits) == 0;
 }
 
+// How many of the eight bytes at `at` come before the first that is not ASCII (8: none is).
+std::size_t LeadingAsciiBytes(const unsigned char* at) {
+  std::uint64_t word;
+  std::memcpy(&word, at, sizeof word);
+  const std::uint64_t high = word & kHighBitOfEachByte;
+  if (high == 0) return 8;
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  return static_cast<std::size_t>(__builtin_ctzll(high)) / 8;
+#else
+  return static_cast<std::size_t>(__builtin_clzll(high)) / 8;
+#endif
+}
+
 // Appends the decoded text; true when iconv was asked for some of it. ASCII bytes (tags, line
 // breaks, most of a lyric's punctuation) are copied eight at a time where they can be, and known
 // pairs are looked up one after another; a run of other bytes that holds anything else is
@@ -370,14 +383,14 @@ std::size_t PlainAnsiLength(std::string_view ansi) {
   std::size_t pairCount = 0;
   std::size_t i = 0;
   while (i < size) {
-    if (i + 8 <= size && AllAscii(bytes + i, kHighBitOfEachByte)) {
-      i += 8;
-    } else if (bytes[i] < 0x80) {
-      ++i;
+    if (bytes[i] < 0x80) {
+      // Up to the next byte that is not ASCII, eight bytes at a time: a lyric's tags, spaces
+      // and Latin words come between its double-byte words.
+      i += i + 8 <= size ? LeadingAsciiBytes(bytes + i) : 1;
     } else {
       // A run of pairs, such as the words of a Chinese lyric, in a loop of its own.
       const std::size_t runStart = i;
-      for (; i + 1 < size && bytes[i] >= 0x80; i += 2) {
+      for (const std::size_t lastLead = size - 1; i < lastLead && bytes[i] >= 0x80; i += 2) {
         // Not learnt yet (0) and not known (kAskIconv) are told apart from a known pair by one test.
         const char16_t unit = pairs.Known(PairIndex(bytes[i], bytes[i + 1]));
         const bool plain = static_cast<char16_t>(unit - 1) < kAskIconv - 1 ||
