@@ -13,13 +13,36 @@ namespace {
 
 constexpr std::size_t kShortestTagCloseIndex = 9;
 
+// "00" to "99", two characters each: a field of a tag is written by one look-up.
+struct TwoDigitTable {
+  char digits[200];
+  constexpr TwoDigitTable() : digits() {
+    for (int value = 0; value < 100; ++value) {
+      digits[2 * value] = static_cast<char>('0' + value / 10);
+      digits[2 * value + 1] = static_cast<char>('0' + value % 10);
+    }
+  }
+};
+constexpr TwoDigitTable kTwoDigits;
+
+char* WriteTwoDigits(char* to, long long value) {
+  to[0] = kTwoDigits.digits[2 * value];
+  to[1] = kTwoDigits.digits[2 * value + 1];
+  return to + 2;
+}
+
 // Writes `value` as printf's "%02lld" writes it at `to` (room for 21 characters) and returns the
-// end.
+// end. A long shift or a long song gives tags of a hundred minutes and more, so those are written
+// by hand as well.
 char* WriteTwoDigitsAtLeast(char* to, long long value) {
-  if (value >= 0 && value < 100) {
-    *to++ = static_cast<char>('0' + value / 10);
-    *to++ = static_cast<char>('0' + value % 10);
-    return to;
+  if (value >= 0 && value < 100) return WriteTwoDigits(to, value);
+  if (value >= 0) {
+    char digits[20];
+    char* first = digits + sizeof digits;
+    for (auto rest = static_cast<unsigned long long>(value); rest != 0; rest /= 10) {
+      *--first = static_cast<char>('0' + rest % 10);
+    }
+    return std::copy(first, digits + sizeof digits, to);
   }
   char digits[32];
   const int length = std::snprintf(digits, sizeof digits, "%02lld", value);
@@ -35,17 +58,14 @@ constexpr std::size_t kLongestWrittenTag = 64;
 // format parsing was a large part of it.
 char* WriteCentiseconds(char* to, long long minutes, long long seconds, long long centiseconds, TagBrackets brackets) {
   if (minutes >= 0 && minutes < 100 && seconds >= 0 && seconds < 100 && centiseconds >= 0 && centiseconds < 100) {
-    const char written[10] = {brackets.open,
-                              static_cast<char>('0' + minutes / 10),
-                              static_cast<char>('0' + minutes % 10),
-                              ':',
-                              static_cast<char>('0' + seconds / 10),
-                              static_cast<char>('0' + seconds % 10),
-                              '.',
-                              static_cast<char>('0' + centiseconds / 10),
-                              static_cast<char>('0' + centiseconds % 10),
-                              brackets.close};
-    return std::copy(written, written + sizeof written, to);
+    to[0] = brackets.open;
+    WriteTwoDigits(to + 1, minutes);
+    to[3] = ':';
+    WriteTwoDigits(to + 4, seconds);
+    to[6] = '.';
+    WriteTwoDigits(to + 7, centiseconds);
+    to[9] = brackets.close;
+    return to + 10;
   }
   *to++ = brackets.open;
   to = WriteTwoDigitsAtLeast(to, minutes);
@@ -192,8 +212,9 @@ namespace {
 // Writes the time moved by the centiseconds at `to`, as ShiftTimeTagBy writes it, and returns the end.
 char* WriteMoved(char* to, int minutes, int seconds, int fraction, long long deltaCentiseconds, TagBrackets brackets) {
   long long t = (minutes * 60LL + seconds) * 100LL + fraction + Clamp(deltaCentiseconds, -kLargestDelta, kLargestDelta);
-  t = Clamp(t, 0, kLargestTagCentiseconds);
-  return WriteCentiseconds(to, t / 100 / 60, t / 100 % 60, t % 100, brackets);
+  const auto time = static_cast<unsigned long long>(Clamp(t, 0, kLargestTagCentiseconds));
+  return WriteCentiseconds(to, static_cast<long long>(time / 6000), static_cast<long long>(time / 100 % 60),
+                           static_cast<long long>(time % 100), brackets);
 }
 
 // Writes the tag at the start of `tag` moved by the centiseconds (see ShiftTimeTagBy) at `to` and
@@ -239,7 +260,7 @@ bool ShiftLineTags(std::string& line, double deltaSeconds) {
   bool rebuilding = false;
   std::size_t pos = 0;
   char moved[kLongestWrittenTag];
-  for (;;) {
+  while (pos < line.size() && line[pos] == kLineTagBrackets.open) {
     const ShiftedLeadingTag tag = WriteShiftedLeadingTag(std::string_view(line).substr(pos), delta, moved);
     if (tag.length == 0) break;
     const std::size_t movedLength = static_cast<std::size_t>(tag.end - moved);
@@ -261,6 +282,7 @@ bool ShiftLineTags(std::string& line, double deltaSeconds) {
 }
 
 std::size_t LeadingTimeTagsLength(std::string_view text) {
+  if (text.empty() || text[0] != kLineTagBrackets.open) return 0;  // most text after the tags
   std::size_t pos = 0;
   while (std::size_t length = LeadingTimeTagLength(text.substr(pos))) pos += length;
   return pos;
