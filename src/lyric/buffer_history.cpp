@@ -9,6 +9,8 @@ void BufferHistory::Record(BufferEdit edit) {
 }
 
 void BufferHistory::Clear() {
+  // Every edit made without undo clears the history, and it is mostly empty by then.
+  if (undo_.empty() && redo_.empty()) return;
   undo_.clear();
   redo_.clear();
 }

@@ -1,5 +1,7 @@
 #include "lyric/line_offsets.h"
 
+#include <numeric>
+
 namespace zv {
 namespace {
 
@@ -52,11 +54,14 @@ void LineOffsets::SetWeight(int line, long weight) {
   ForgetFrom(line + 1);
   long delta = weight - weights_[line];
   weights_[line] = weight;
+  total_ += delta;
   for (int i = line + 1; i <= LineCount(); i += LowBit(i)) tree_[i] += delta;
 }
 
 void LineOffsets::Splice(int first, int removed, const std::vector<long>& inserted) {
   ForgetFrom(first);
+  total_ -= std::accumulate(weights_.begin() + first, weights_.begin() + first + removed, 0L);
+  total_ += std::accumulate(inserted.begin(), inserted.end(), 0L);
   weights_.erase(weights_.begin() + first, weights_.begin() + first + removed);
   weights_.insert(weights_.begin() + first, inserted.begin(), inserted.end());
   RebuildFrom(first);
@@ -65,6 +70,7 @@ void LineOffsets::Splice(int first, int removed, const std::vector<long>& insert
 void LineOffsets::Assign(std::vector<long> weights) {
   ForgetFrom(0);
   weights_ = std::move(weights);
+  total_ = std::accumulate(weights_.begin(), weights_.end(), 0L);
   RebuildFrom(0);
 }
 

@@ -13,7 +13,7 @@ class LineOffsets {
   int LineCount() const { return static_cast<int>(weights_.size()); }
   long Weight(int line) const { return weights_[line]; }
   long Start(int line) const;  // sum of the weights of the lines before `line`
-  long Total() const { return Start(LineCount()); }
+  long Total() const { return total_; }
   int LineAt(long position) const;  // the last line that starts at or before the position
 
   void SetWeight(int line, long weight);
@@ -31,6 +31,7 @@ class LineOffsets {
   }
 
   std::vector<long> weights_;
+  long total_ = 0;  // every weight summed, kept as they change: the end of the text is asked for often
   std::vector<long> tree_{0};  // 1-based: tree_[i] sums the weights of lines (i - lowbit(i), i]
   mutable int knownLine_ = -1;  // the line last found, or -1
   mutable long knownStart_ = 0;
