@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/file/atomic_file.h"
 
@@ -61,6 +62,12 @@ class LyricBuffer {
   // The whole text, every line break as "\r\n": GetLine of every line joined. A buffer that can
   // encode its text in one pass does so in place of a call per line.
   virtual std::string GetWholeText() const;
+  // Hands each line's bytes (without its break) to `rewrite`, which may change them and answers
+  // whether it did; each changed line is put back without undo, only the part that changed where
+  // that can be told (a tag rewritten in a long line). Where the selection ends up is left open:
+  // a caller that cares saves it first. A buffer that keeps its lines as bytes does this in place
+  // of a read and a replacement per line.
+  virtual void RewriteLines(const std::function<bool(std::string& line)>& rewrite);
   virtual void GetSel(long& start, long& end) const = 0;
   virtual void SetSel(long start, long end) = 0;            // end -1: to the end; beyond the end: the end
   virtual std::string GetSelText() const = 0;
@@ -112,6 +119,18 @@ inline std::string LyricBuffer::GetWholeText() const {
   }
   return text;
 }
+
+// Which part of a line a rewrite changed: bytes [begin, beforeEnd) of the old line became bytes
+// [begin, afterEnd) of the new one. Positions count characters, not bytes, so the part stands for
+// positions only when `bytesAreCharacters`: every byte of the old line up to its end is ASCII;
+// otherwise the whole line is to be replaced.
+struct ChangedPart {
+  std::size_t begin = 0;
+  std::size_t beforeEnd = 0;
+  std::size_t afterEnd = 0;
+  bool bytesAreCharacters = false;
+};
+ChangedPart FindChangedPart(std::string_view before, std::string_view after);
 
 inline ScopedUndoStep::ScopedUndoStep(LyricBuffer& buffer, UndoJoin join) : buffer_(buffer) { buffer_.BeginUndoStep(join); }
 inline ScopedUndoStep::~ScopedUndoStep() { buffer_.EndUndoStep(); }

@@ -130,6 +130,45 @@ std::string TextBuffer::GetWholeText() const {
   return text;
 }
 
+void TextBuffer::RewriteLines(const std::function<bool(std::string& line)>& rewrite) {
+  std::string before;
+  std::string after;
+  bool changed = false;
+  for (int i = 0, lines = GetLineCount(); i < lines; ++i) {
+    before.clear();
+    lines_[i].AppendAnsiTo(before);
+    after.assign(before);
+    if (!rewrite(after)) continue;
+    changed = true;
+    const long oldLength = offsets_.Weight(i) - 1;
+    if (after.find('\n') != std::string::npos) {  // the line became several
+      const long start = offsets_.Start(i);
+      Replace(start, start + oldLength, std::string_view(after));
+      const int added = GetLineCount() - lines;
+      i += added;
+      lines += added;
+      continue;
+    }
+    // Within the line, in its own bytes: only the part that changed, where bytes are characters.
+    const ChangedPart part = FindChangedPart(before, after);
+    long length = 0;
+    if (part.bytesAreCharacters) {
+      const long begin = static_cast<long>(part.begin);
+      const long end = static_cast<long>(part.beforeEnd);
+      const std::string_view inserted = std::string_view(after).substr(part.begin, part.afterEnd - part.begin);
+      length = oldLength - (end - begin) + lines_[i].Replace(begin, end, inserted);
+    } else {
+      length = lines_[i].Replace(0, oldLength, after);
+    }
+    offsets_.SetWeight(i, length + 1);
+  }
+  if (!changed) return;
+  anchor_ = Clamp(anchor_);
+  caret_ = Clamp(caret_);
+  modified_ = true;
+  history_.Clear();
+}
+
 void TextBuffer::GetSel(long& start, long& end) const {
   start = std::min(anchor_, caret_);
   end = std::max(anchor_, caret_);

@@ -25,6 +25,7 @@ class TextBuffer : public LyricBuffer {
   int LineFromChar(long position = -1) const override;
   std::string GetLine(int line) const override;
   std::string GetWholeText() const override;
+  void RewriteLines(const std::function<bool(std::string& line)>& rewrite) override;
   void GetSel(long& start, long& end) const override;
   void SetSel(long start, long end) override;
   std::string GetSelText() const override;

@@ -1,7 +1,6 @@
 #include "lyric/timestamp_editing.h"
 
-#include <algorithm>
-#include <cstring>
+#include <string>
 #include <string_view>
 
 #include "lyric/time_tag.h"
@@ -69,36 +68,6 @@ void ReplaceFirstTag(LyricBuffer& buffer, const CaretLineTag& read, const std::s
   }
 }
 
-// Rewrites the line that starts at `lineStart` from `before` to `after` (both without the line
-// break), without undo. Only the part between what the two have in common at either end is
-// replaced, as a shift changes a few digits of a line; when a character before the end of that
-// part is not ASCII, bytes are not positions and the whole line is replaced.
-// How many bytes at the ends of `a` and `b` are equal, at most `limit`: eight at a time while they
-// are, since a shifted line differs only in its tags and the text after them is the most of it.
-std::size_t CommonSuffixLength(std::string_view a, std::string_view b, std::size_t limit) {
-  std::size_t n = 0;
-  while (n + 8 <= limit && std::memcmp(a.data() + a.size() - n - 8, b.data() + b.size() - n - 8, 8) == 0) n += 8;
-  while (n < limit && a[a.size() - 1 - n] == b[b.size() - 1 - n]) ++n;
-  return n;
-}
-
-void ReplaceChangedPart(LyricBuffer& buffer, long lineStart, const std::string& before, const std::string& after) {
-  const std::size_t shorter = std::min(before.size(), after.size());
-  std::size_t prefix = 0;
-  while (prefix < shorter && before[prefix] == after[prefix]) ++prefix;
-  const std::size_t suffix = CommonSuffixLength(before, after, shorter - prefix);
-  const std::size_t changedEnd = before.size() - suffix;
-  const bool ascii = std::all_of(before.begin(), before.begin() + static_cast<long>(changedEnd),
-                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  if (ascii) {
-    buffer.SetSel(lineStart + static_cast<long>(prefix), lineStart + static_cast<long>(changedEnd));
-    buffer.ReplaceSelection(after.substr(prefix, after.size() - suffix - prefix), false);
-  } else {
-    buffer.SetSel(lineStart, lineStart + buffer.LineLength(lineStart));
-    buffer.ReplaceSelection(after, false);
-  }
-}
-
 }  // namespace
 
 void AddTimeTag(LyricBuffer& buffer, PlaybackClock& clock, bool newLineAfterModify) {
@@ -155,17 +124,13 @@ void AdvanceCaretLine(LyricBuffer& buffer, bool newLineAfterModify) {
 
 void ShiftAllTimeTags(LyricBuffer& buffer, double milliseconds) {
   CharRange saved = buffer.GetExSel();
-  int lines = buffer.GetLineCount();
   double delta = milliseconds / 1000.0;
   buffer.HideSelection(true);
-  std::string after;  // one string for every line: its room is made once
-  for (int i = 0; i < lines; ++i) {
-    const std::string before = buffer.GetLine(i);
+  buffer.RewriteLines([delta](std::string& line) {
     // Only a line that starts with a tag or holds a word tag can change.
-    if (before.empty() || (before[0] != '[' && before.find('<') == std::string::npos)) continue;
-    after.assign(before);
-    if (ShiftLineTags(after, delta)) ReplaceChangedPart(buffer, buffer.LineIndex(i), before, after);
-  }
+    if (line.empty() || (line[0] != '[' && line.find('<') == std::string::npos)) return false;
+    return ShiftLineTags(line, delta);
+  });
   buffer.HideSelection(false);
   buffer.SetExSel(saved);
   buffer.ScrollCaret();

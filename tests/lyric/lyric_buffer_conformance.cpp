@@ -446,4 +446,53 @@ TEST_P(LyricBufferConformance, AReplacementThatCannotBeUndoneLeavesNoStepBehind)
   EXPECT_EQ(Text(), "[00:01.00]a\r\n[00:02.50]b");
 }
 
+
+// A rewrite puts back only the lines it changed, each as its new bytes, whichever part of them
+// changed: a tag in front of ASCII or double-byte text, text after double-byte characters, a line
+// that gets shorter or longer or becomes two. No undo step is left, and the text is modified.
+TEST_P(LyricBufferConformance, RewrittenLinesAreTheNewBytesWithNoUndoStep) {
+  const struct {
+    std::string before;
+    std::string after;  // empty: the rewrite leaves the line alone
+  } lines[] = {
+      {"[00:01.00]a", "[00:01.50]a"},
+      {"[00:02.00]" + kGeCi, "[00:02.50]" + kGeCi},
+      {kShiJian + "<00:03.00>x", kShiJian + "<00:03.50>x"},
+      {"[1:2.3]" + kGeCi + "b", "[01:02.30]" + kGeCi + "b"},
+      {"[00:04.00][00:05.00]c", "[00:04.00]c"},
+      {"untouched " + kGeCi, ""},
+      {"a|b", "a\nb"},
+      {"\x81[00:06.00]", "\x81[00:06.50]"},
+      {"", ""},
+  };
+  std::string text;
+  std::string expected;  // each line break as the text gives it back: "\r\n"
+  for (const auto& line : lines) {
+    const std::string& now = line.after.empty() ? line.before : line.after;
+    text += (text.empty() ? "" : "\r\n") + line.before;
+    expected += expected.empty() ? "" : "\r\n";
+    for (char c : now) expected += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  }
+  Load(text);
+  buffer_->SetSel(0, 0);
+  buffer_->ReplaceSelection("", true);
+  buffer_->SetModify(false);
+  buffer_->RewriteLines([&lines](std::string& line) {
+    for (const auto& rewritten : lines) {
+      if (line == rewritten.before && !rewritten.after.empty()) {
+        line = rewritten.after;
+        return true;
+      }
+    }
+    return false;
+  });
+  EXPECT_EQ(Text(), expected);
+  EXPECT_EQ(buffer_->GetLineCount(), 10);
+  EXPECT_EQ(buffer_->LineLength(buffer_->LineIndex(1)), 12);  // "[00:02.50]" and two characters
+  EXPECT_EQ(buffer_->LineLength(buffer_->LineIndex(3)), 13);
+  EXPECT_EQ(buffer_->LineIndex(9), buffer_->GetTextLength());
+  EXPECT_TRUE(buffer_->GetModify());
+  EXPECT_FALSE(buffer_->CanUndo());
+}
+
 }  // namespace zv::testing

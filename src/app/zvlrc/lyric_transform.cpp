@@ -19,12 +19,11 @@ constexpr std::size_t kHeaderRoom = 4096;
 
 // Takes every word tag out of the text, line by line.
 void StripEveryWordTag(TextBuffer& editor) {
-  for (int i = 0, lines = editor.GetLineCount(); i < lines; ++i) {
-    const long start = editor.LineIndex(i);
-    editor.SetSel(start, start + editor.LineLength(start));
-    const std::string line = editor.GetSelText();
-    if (HasWordTags(line)) editor.ReplaceSelection(StripWordTags(line), false);
-  }
+  editor.RewriteLines([](std::string& line) {
+    if (!HasWordTags(line)) return false;
+    line = StripWordTags(line);
+    return true;
+  });
 }
 
 }  // namespace

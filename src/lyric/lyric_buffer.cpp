@@ -1,0 +1,50 @@
+#include "lyric/lyric_buffer.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace zv {
+namespace {
+
+// How many bytes at the ends of `a` and `b` are equal, at most `limit`: eight at a time while they
+// are, since a rewritten line mostly differs only in its tags and the text after them is the most
+// of it.
+std::size_t CommonSuffixLength(std::string_view a, std::string_view b, std::size_t limit) {
+  std::size_t n = 0;
+  while (n + 8 <= limit && std::memcmp(a.data() + a.size() - n - 8, b.data() + b.size() - n - 8, 8) == 0) n += 8;
+  while (n < limit && a[a.size() - 1 - n] == b[b.size() - 1 - n]) ++n;
+  return n;
+}
+
+}  // namespace
+
+ChangedPart FindChangedPart(std::string_view before, std::string_view after) {
+  const std::size_t shorter = std::min(before.size(), after.size());
+  std::size_t prefix = 0;
+  while (prefix < shorter && before[prefix] == after[prefix]) ++prefix;
+  const std::size_t suffix = CommonSuffixLength(before, after, shorter - prefix);
+  ChangedPart part{prefix, before.size() - suffix, after.size() - suffix, false};
+  part.bytesAreCharacters = std::all_of(before.begin(), before.begin() + static_cast<long>(part.beforeEnd),
+                                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  return part;
+}
+
+void LyricBuffer::RewriteLines(const std::function<bool(std::string& line)>& rewrite) {
+  std::string after;  // one string for every line: its room is made once
+  for (int i = 0, lines = GetLineCount(); i < lines; ++i) {
+    const std::string before = GetLine(i);
+    after.assign(before);
+    if (!rewrite(after)) continue;
+    const long lineStart = LineIndex(i);
+    const ChangedPart part = FindChangedPart(before, after);
+    if (part.bytesAreCharacters) {
+      SetSel(lineStart + static_cast<long>(part.begin), lineStart + static_cast<long>(part.beforeEnd));
+      ReplaceSelection(after.substr(part.begin, part.afterEnd - part.begin), false);
+    } else {
+      SetSel(lineStart, lineStart + LineLength(lineStart));
+      ReplaceSelection(after, false);
+    }
+  }
+}
+
+}  // namespace zv
