@@ -20,6 +20,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string tag;
   if (zv::GetLeadingTimeTag(text, tag) && (tag.empty() || text.compare(0, tag.size(), tag) != 0)) std::abort();
   zv::TimeTagToCentiseconds(text);
+  // The tag read once is the tag that its length and its value read.
+  const zv::LeadingTimeTag leading = zv::ReadLeadingTimeTag(text);
+  const std::size_t leadingLength = zv::LeadingTimeTagLength(text);
+  if (leading.length != leadingLength ||
+      leading.centiseconds != (leadingLength != 0 ? zv::TimeTagToCentiseconds(text.substr(0, leadingLength)) : 0)) {
+    std::abort();
+  }
 
   std::size_t shiftable = 0;
   for (std::size_t length; (length = zv::LeadingTimeTagLength(std::string_view(text).substr(shiftable))) != 0;) {

@@ -205,10 +205,9 @@ namespace {
 std::string_view AppendTagRecords(int index, std::string_view line, RecordList& list) {
   while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
   const std::size_t first = list.size();
-  while (std::size_t length = LeadingTimeTagLength(line)) {
-    const std::string_view tag = line.substr(0, length);
-    list.emplace_back(index, std::string(tag), TimeTagToCentiseconds(tag), LineText());
-    line.remove_prefix(length);
+  for (LeadingTimeTag tag = ReadLeadingTimeTag(line); tag.length != 0; tag = ReadLeadingTimeTag(line)) {
+    list.emplace_back(index, std::string(line.substr(0, tag.length)), tag.centiseconds, LineText());
+    line.remove_prefix(tag.length);
   }
   if (list.size() == first) list.emplace_back(index, std::string(), NoTime, LineText());
   return line;

@@ -150,6 +150,11 @@ int ScanMinutesSecondsFraction(std::string_view tag, TagBrackets brackets, int& 
 
 long long Clamp(long long value, long long low, long long high) { return value < low ? low : value > high ? high : value; }
 
+// mm·6000 + ss·100 + xx, saturated at the int range (nine digits of minutes pass it).
+int SaturatedCentiseconds(int minutes, int seconds, int hundredths) {
+  return static_cast<int>(Clamp(minutes * 6000LL + seconds * 100LL + hundredths, INT_MIN, INT_MAX));
+}
+
 // Shifts are kept within a range that cannot overflow.
 constexpr long long kLargestDelta = 4000000000000LL;
 
@@ -199,8 +204,16 @@ int TimeTagToCentiseconds(std::string_view tag, TagBrackets brackets) {
   int minutes = 0, seconds = 0, fraction = 0;
   int read = ScanMinutesSecondsFraction(tag, brackets, minutes, seconds, fraction);
   if (read < 2) return 0;
-  long long value = minutes * 6000LL + seconds * 100LL + (read == 3 ? fraction : 0);
-  return static_cast<int>(Clamp(value, INT_MIN, INT_MAX));
+  return SaturatedCentiseconds(minutes, seconds, read == 3 ? fraction : 0);
+}
+
+LeadingTimeTag ReadLeadingTimeTag(std::string_view text) {
+  const PlainTag plain = ReadPlainTag(text, kLineTagBrackets);
+  if (plain.length != 0) {
+    return {plain.length, SaturatedCentiseconds(plain.minutes, plain.seconds, plain.hundredths)};
+  }
+  const std::size_t length = LeadingTimeTagLength(text);
+  return {length, length != 0 ? TimeTagToCentiseconds(text.substr(0, length)) : 0};
 }
 
 bool ShiftTimeTag(std::string& tag, double deltaSeconds) {

@@ -41,6 +41,14 @@ bool GetLeadingTimeTag(const std::string& text, std::string& tag);
 // cut to hundredths (xx of [00:12.345] is 34, of [00:12.5] 50). Saturates at the int range.
 int TimeTagToCentiseconds(std::string_view tag, TagBrackets brackets = kLineTagBrackets);
 
+// The line tag at the very start of `text` read once: its length, as LeadingTimeTagLength gives
+// it (0: there is none), and its value, as TimeTagToCentiseconds gives it (0 when there is none).
+struct LeadingTimeTag {
+  std::size_t length = 0;
+  int centiseconds = 0;
+};
+LeadingTimeTag ReadLeadingTimeTag(std::string_view text);
+
 // Moves a tag that reads as "[%d:%d.%d]" (the fraction read as TimeTagToCentiseconds reads it)
 // by `deltaSeconds` (its hundredfold truncated toward zero) and rewrites it normalised; a result
 // below zero is kept at [00:00.00]. False, and the tag unchanged, when it does not read.

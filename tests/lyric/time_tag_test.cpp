@@ -63,9 +63,15 @@ TEST(TimeTagToCentiseconds, CountsTheNumbersThatRead) {
   } cases[] = {
       {"[01:15.25]", 7525}, {"[00:12.500]", 1250}, {"[01:02:03]", 6200}, {"[00:12]", 1200},
       {"[00:00.-20]", -20}, {"[00:-1.-50]", -150}, {"[ti:x]", 0},       {"[5]", 0},
-      {"[99999999999:00.00]", std::numeric_limits<int>::max()},
+      {"[99999999999:00.00]", std::numeric_limits<int>::max()}, {"[999999999:00.00]", std::numeric_limits<int>::max()},
   };
-  for (const auto& c : cases) EXPECT_EQ(TimeTagToCentiseconds(c.tag), c.centiseconds) << c.tag;
+  for (const auto& c : cases) {
+    EXPECT_EQ(TimeTagToCentiseconds(c.tag), c.centiseconds) << c.tag;
+    // Read in one go with its length, where it is a tag at all.
+    const zv::LeadingTimeTag read = zv::ReadLeadingTimeTag(c.tag);
+    EXPECT_EQ(read.length, zv::LeadingTimeTagLength(c.tag)) << c.tag;
+    EXPECT_EQ(read.centiseconds, read.length != 0 ? c.centiseconds : 0) << c.tag;
+  }
 }
 
 // The digits after the point are a decimal fraction of a second, cut to hundredths; a tag with
