@@ -21,6 +21,7 @@ std::size_t CommonSuffixLength(std::string_view a, std::string_view b, std::size
 ChangedPart FindChangedPart(std::string_view before, std::string_view after) {
   const std::size_t shorter = std::min(before.size(), after.size());
   std::size_t prefix = 0;
+  while (prefix + 8 <= shorter && std::memcmp(before.data() + prefix, after.data() + prefix, 8) == 0) prefix += 8;
   while (prefix < shorter && before[prefix] == after[prefix]) ++prefix;
   const std::size_t suffix = CommonSuffixLength(before, after, shorter - prefix);
   ChangedPart part{prefix, before.size() - suffix, after.size() - suffix, false};

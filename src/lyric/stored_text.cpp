@@ -88,6 +88,13 @@ long StoredText::Replace(long from, long to, std::string_view ansi) {
   return length;
 }
 
+long StoredText::ReplaceAfterAscii(long from, long to, std::string_view ansi) {
+  const std::size_t plainLength = IsPlain() ? PlainAnsiLength(ansi) : kNotPlainAnsi;
+  if (plainLength == kNotPlainAnsi) return Replace(from, to, ansi);
+  ReplacePlain(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from), ansi);
+  return static_cast<long>(plainLength);
+}
+
 void StoredText::Append(const StoredText& more) {
   if (IsPlain() && more.IsPlain()) {
     OwnPlain().append(more.Plain());

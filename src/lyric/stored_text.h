@@ -36,6 +36,9 @@ class StoredText {
   void Replace(long from, long to, const StoredText& inserted);
   // The same with the text that the ANSI bytes decode to; returns its UTF-16 length.
   long Replace(long from, long to, std::string_view ansi);
+  // The same where every character before `to` is ASCII, so that there units are bytes and need
+  // no counting: a tag rewritten at the start of a line.
+  long ReplaceAfterAscii(long from, long to, std::string_view ansi);
   void Append(const StoredText& more);
 
   // Appends the text as AppendUtf16AsAnsi encodes it.

@@ -141,7 +141,9 @@ void TextBuffer::RewriteLines(const std::function<bool(std::string& line)>& rewr
     if (!rewrite(after)) continue;
     changed = true;
     const long oldLength = offsets_.Weight(i) - 1;
-    if (after.find('\n') != std::string::npos) {  // the line became several
+    const ChangedPart part = FindChangedPart(before, after);
+    const std::string_view inserted = std::string_view(after).substr(part.begin, part.afterEnd - part.begin);
+    if (inserted.find('\n') != std::string_view::npos) {  // the line became several
       const long start = offsets_.Start(i);
       Replace(start, start + oldLength, std::string_view(after));
       const int added = GetLineCount() - lines;
@@ -150,13 +152,11 @@ void TextBuffer::RewriteLines(const std::function<bool(std::string& line)>& rewr
       continue;
     }
     // Within the line, in its own bytes: only the part that changed, where bytes are characters.
-    const ChangedPart part = FindChangedPart(before, after);
     long length = 0;
     if (part.bytesAreCharacters) {
       const long begin = static_cast<long>(part.begin);
       const long end = static_cast<long>(part.beforeEnd);
-      const std::string_view inserted = std::string_view(after).substr(part.begin, part.afterEnd - part.begin);
-      length = oldLength - (end - begin) + lines_[i].Replace(begin, end, inserted);
+      length = oldLength - (end - begin) + lines_[i].ReplaceAfterAscii(begin, end, inserted);
     } else {
       length = lines_[i].Replace(0, oldLength, after);
     }

@@ -253,7 +253,9 @@ TEST(SortRecords, TaggedRecordsGoByTimeAndEqualTimesKeepTheirOrder) {
       if (record.tag.empty()) continue;
       if (previous) {
         ASSERT_LE(previous->time, record.time) << spread.high;
-        if (previous->time == record.time) ASSERT_LT(std::stoul(previous->Text()), std::stoul(record.Text()));
+        if (previous->time == record.time) {
+          ASSERT_LT(std::stoul(previous->Text()), std::stoul(record.Text()));
+        }
       }
       previous = &record;
     }
