@@ -53,18 +53,22 @@ bool LyricReadingFilter::ReadPiece(std::FILE* file, std::string& piece) {
     const char* begin = block_.data() + start_;
     const std::size_t available = std::min(end_ - start_, kPieceBytes - piece.size());
     const char* newline = static_cast<const char*>(std::memchr(begin, '\n', available));
-    const std::size_t upTo = newline ? static_cast<std::size_t>(newline - begin) + 1 : available;
-    const char* cr = static_cast<const char*>(std::memchr(begin, '\r', upTo));
-    if (!cr) {
-      if (!Take(upTo)) break;
-      piece.append(begin, upTo);
-      if (newline) break;
-      continue;
+    if (newline) {
+      // The line ends here; a CR right before its LF is part of the line break, any other stays.
+      const std::size_t beforeLf = static_cast<std::size_t>(newline - begin);
+      if (!Take(beforeLf + 1)) break;
+      const bool crLf = beforeLf > 0 && begin[beforeLf - 1] == '\r';
+      piece.append(begin, crLf ? beforeLf - 1 : beforeLf);
+      piece += '\n';
+      break;
     }
-    const std::size_t beforeCr = static_cast<std::size_t>(cr - begin);
-    if (!Take(beforeCr + 1)) break;
-    piece.append(begin, beforeCr);
-    // A CR right before an LF is part of the line break; any other CR stays.
+    // No LF within reach. A CR at the very end may be the first half of a break whose LF is yet
+    // to be read: it is told apart once the next byte is there.
+    const bool endsInCr = begin[available - 1] == '\r';
+    const std::size_t taken = endsInCr ? available - 1 : available;
+    if (!Take(taken + (endsInCr ? 1 : 0))) break;
+    piece.append(begin, taken);
+    if (!endsInCr) continue;
     const bool crLf = Refill(file, 1) && block_[start_] == '\n';
     if (crLf && !Take(1)) break;
     piece += crLf ? '\n' : '\r';
