@@ -67,7 +67,8 @@ Outcome Fill(const QString& text, const std::function<void(QTextDocument&, const
   QObject::connect(&document, &QTextDocument::undoAvailable,
                    [&](bool available) { outcome.signals_.append(QString("undo %1").arg(available)); });
   fill(document, text);
-  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) outcome.blocks.append(Describe(block));
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+    outcome.blocks.append(Describe(block));
   outcome.modified = document.isModified();
   outcome.undoAvailable = document.isUndoAvailable();
   EXPECT_TRUE(document.isUndoRedoEnabled());
