@@ -4,6 +4,10 @@
 #include <QTextDocument>
 #include <private/qtextdocument_p.h>
 
+#include <algorithm>
+
+#include "editor/document_text/eight_units.h"
+
 namespace zv {
 namespace {
 
@@ -12,6 +16,13 @@ namespace {
 bool IsBlockBreak(char16_t c) {
   if (c > u'\r' && c < 0x2029) return false;
   return c == u'\n' || c == u'\r' || c == 0x2029 || c == 0xFDD0 || c == 0xFDD1;
+}
+
+// Whether none of the eight units at `at` may be a line break.
+bool NoBreakInEight(const char16_t* at) {
+  return NoneOfEightMarked(at, [](EightUnits units) {
+    return (units <= std::uint16_t{u'\r'}) | (units == 0x2029) | (units >= 0xFDD0);
+  });
 }
 
 }  // namespace
@@ -44,12 +55,21 @@ void PutPlainText(QTextDocument& document, QStringView text) {
     position += static_cast<int>(length);
   };
   const char16_t* chars = text.utf16();
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    if (!IsBlockBreak(chars[i])) continue;
-    putLine(i);
-    if (chars[i] == u'\r' && i + 1 < text.size() && chars[i + 1] == u'\n') ++i;
-    content->insertBlock(position++, blockFormat, charFormat);
-    lineStart = i + 1;
+  const qsizetype size = text.size();
+  qsizetype i = 0;
+  while (i < size) {
+    const qsizetype eightEnd = std::min(i + 8, size);
+    if (eightEnd - i == 8 && NoBreakInEight(chars + i)) {
+      i = eightEnd;
+      continue;
+    }
+    for (; i < eightEnd; ++i) {
+      if (!IsBlockBreak(chars[i])) continue;
+      putLine(i);
+      if (chars[i] == u'\r' && i + 1 < size && chars[i + 1] == u'\n') ++i;
+      content->insertBlock(position++, blockFormat, charFormat);
+      lineStart = i + 1;
+    }
   }
   putLine(text.size());
   content->blockCursorAdjustment = false;

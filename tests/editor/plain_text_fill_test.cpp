@@ -75,10 +75,23 @@ Outcome Fill(const QString& text, const std::function<void(QTextDocument&, const
   return outcome;
 }
 
+// Lines of every length from 0 to 20, ended by each kind of line break in turn, so that breaks
+// ("\r\n" too) fall at every place of a run of eight units and across two runs.
+QString LinesOfEveryLength() {
+  const QString breaks[] = {"\r\n", "\n", "\r", "\u2029", "\uFDD0", "\uFDD1"};
+  QString text;
+  for (int length = 0; length <= 20; ++length) {
+    text += QString(length, QChar(u'a' + length)) + QString::fromUtf16(u"\u4E2D\uFFFD").left(length % 3);
+    text += breaks[length % 6];
+  }
+  return text;
+}
+
 // Every kind of line break Qt knows, empty lines and a text of one empty line, characters
 // beyond the BMP.
 TEST(PlainTextFillTest, GivesTheDocumentOfSetPlainText) {
   const QString texts[] = {
+      LinesOfEveryLength(),
       "",
       "one line",
       "a\u2029b\u2029",

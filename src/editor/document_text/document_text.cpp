@@ -1,8 +1,8 @@
 #include "editor/document_text/document_text.h"
 
-#include <cstdint>
 #include <cstring>
 
+#include "editor/document_text/eight_units.h"
 #include "lyric/line_decoder.h"
 #include "platform/codepage/codepage.h"
 
@@ -23,17 +23,11 @@ constexpr StandIn kStandIns[] = {
 // "\r", at U+2028 or U+2029, or from U+FDD0 on; the rest, Chinese text among it, is copied as it is.
 bool MayChange(char16_t c) { return c <= u'\r' || c == 0x2028 || c == 0x2029 || c >= 0xFDD0; }
 
-// Eight units side by side, compared all at once (GCC's and Clang's vector extensions).
-using EightUnits = std::uint16_t __attribute__((vector_size(16)));
-
 // Whether none of the eight units at `at` may change, so that they are copied as they are.
 bool EightUnchanged(const char16_t* at) {
-  EightUnits units;
-  std::memcpy(&units, at, sizeof units);
-  const EightUnits changes = (units <= std::uint16_t{u'\r'}) | ((units & 0xFFFE) == 0x2028) | (units >= 0xFDD0);
-  std::uint64_t halves[2];
-  std::memcpy(halves, &changes, sizeof halves);
-  return (halves[0] | halves[1]) == 0;
+  return NoneOfEightMarked(at, [](EightUnits units) {
+    return (units <= std::uint16_t{u'\r'}) | ((units & 0xFFFE) == 0x2028) | (units >= 0xFDD0);
+  });
 }
 
 bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
