@@ -66,7 +66,6 @@ void LayoutColorer::OnContentsChange(int position, int added, int firstShown, in
 
 void LayoutColorer::OnWholeTextChange(int firstShown, int lastShown) {
   settled_ = 0;
-  for (QTextBlock block = document_->firstBlock(); block.isValid(); block = block.next()) block.setUserState(-1);
   ColourShown(firstShown, lastShown);
 }
 

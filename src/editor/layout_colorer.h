@@ -30,7 +30,8 @@ class LayoutColorer {
   // After QTextDocument::contentsChange(position, removed, added): forgets the changed blocks,
   // then colours the shown blocks, from `firstShown` to `lastShown` (block numbers).
   void OnContentsChange(int position, int added, int firstShown, int lastShown);
-  // Forgets every block (a whole new text), then colours the shown ones.
+  // After the document was emptied and given a whole new text, whose blocks, all new, remember
+  // nothing yet: colours the shown ones.
   void OnWholeTextChange(int firstShown, int lastShown);
   // Brings the colours of the blocks from `first` to `last` up to date.
   void ColourShown(int first, int last);

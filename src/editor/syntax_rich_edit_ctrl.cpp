@@ -11,6 +11,7 @@
 #include "editor/edit_stream.h"
 #include "editor/editor_font.h"
 #include "editor/line_layout.h"
+#include "editor/plain_text_fill.h"
 #include "editor/utf16_view.h"
 #include "lyric/line_decoder.h"
 #include "platform/file/atomic_file.h"
@@ -331,7 +332,7 @@ void CSyntaxRichEditCtrl::ReplaceAllText(const QString& text) {
   }
   // Emptying the document at once costs far less than removing its text as an edit.
   replacingAll_ = true;
-  document()->setPlainText(text);
+  PutPlainText(*document(), text);
   replacingAll_ = false;
   mirror_.Reset(*document(), text);
   if (stepDepth_ == 0) history_.Clear();

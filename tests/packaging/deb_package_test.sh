@@ -25,7 +25,10 @@ names=$(echo "$depends" | tr ',|' '\n\n' | sed 's/(.*)//; s/ //g' | grep .)
 # shellcheck disable=SC2086
 apt-cache policy $names >"$tmp/policy"
 for name in $names; do
-  grep -A2 "^$name:" "$tmp/policy" | grep 'Candidate:' | grep -vq '(none)' || fail "$name is not a Debian package"
+  grep -A2 "^$name:" "$tmp/policy" | grep 'Candidate:' | grep -vq '(none)' && continue
+  # Or a name that a package of the distribution provides, as libqt6core6 provides the version of
+  # Qt's private interface that the editor's document filling is built against.
+  apt-cache showpkg "$name" 2>/dev/null | sed '1,/^Reverse Provides:/d' | grep -q . || fail "$name is not a Debian package"
 done
 
 dpkg-deb --contents "$deb" | awk '{print $6}' >"$tmp/contents"

@@ -1,5 +1,8 @@
 #include "editor/document_text/document_text.h"
 
+#include <cstring>
+
+#include "editor/document_text/eight_units.h"
 #include "lyric/line_decoder.h"
 #include "platform/codepage/codepage.h"
 
@@ -17,8 +20,15 @@ constexpr StandIn kStandIns[] = {
 };
 
 // Every character the document keeps otherwise (a line break or a stand-in) lies at or below
-// "\r" or at or above U+2028; the rest is copied as it is.
-bool MayChange(char16_t c) { return c <= u'\r' || c >= 0x2028; }
+// "\r", at U+2028 or U+2029, or from U+FDD0 on; the rest, Chinese text among it, is copied as it is.
+bool MayChange(char16_t c) { return c <= u'\r' || c == 0x2028 || c == 0x2029 || c >= 0xFDD0; }
+
+// Whether none of the eight units at `at` may change, so that they are copied as they are.
+bool EightUnchanged(const char16_t* at) {
+  return NoneOfEightMarked(at, [](EightUnits units) {
+    return (units <= std::uint16_t{u'\r'}) | ((units & 0xFFFE) == 0x2028) | (units >= 0xFDD0);
+  });
+}
 
 bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
@@ -37,6 +47,12 @@ char16_t Restored(char16_t c) {
   return c;
 }
 
+// What the document keeps for a decoded unit.
+char16_t AsStored(char16_t c) {
+  if (!MayChange(c)) return c;
+  return c == u'\n' ? kBlockSeparator : Stored(c);
+}
+
 }  // namespace
 
 std::u16string AnsiToDocumentText(std::string_view ansi) {
@@ -52,10 +68,15 @@ void AppendAsDocumentText(std::u16string_view decoded, std::u16string& out) {
 }
 
 void WriteAsDocumentText(std::u16string_view decoded, char16_t* out) {
-  for (char16_t c : decoded) {
-    if (MayChange(c)) c = c == u'\n' ? kBlockSeparator : Stored(c);
-    *out++ = c;
+  std::size_t i = 0;
+  for (; i + 8 <= decoded.size(); i += 8) {
+    if (EightUnchanged(decoded.data() + i)) {
+      std::memcpy(out + i, decoded.data() + i, 8 * sizeof(char16_t));
+    } else {
+      for (std::size_t k = i; k < i + 8; ++k) out[k] = AsStored(decoded[k]);
+    }
   }
+  for (; i < decoded.size(); ++i) out[i] = AsStored(decoded[i]);
 }
 
 std::string DocumentTextToAnsi(std::u16string_view text) {
