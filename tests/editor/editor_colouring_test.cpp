@@ -121,7 +121,9 @@ TEST_F(EditorTest, ColourAfterEditsEqualsAFullPass) {
     const std::string shownLine = ShownColours(editor, first);
     ASSERT_EQ(shownLine, FullPassColours(editor).substr(static_cast<std::size_t>(block.position() - first), shownLine.size()))
         << round;
-    if (round % 8 == 0) ASSERT_EQ(AllShownColours(editor), FullPassColours(editor)) << round;
+    if (round % 8 == 0) {
+      ASSERT_EQ(AllShownColours(editor), FullPassColours(editor)) << round;
+    }
   }
 }
 

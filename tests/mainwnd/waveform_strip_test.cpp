@@ -15,6 +15,7 @@
 #include "document/scripted_prompter.h"
 #include "document/temp_folder.h"
 #include "editor/syntax_rich_edit_ctrl.h"
+#include "lyric/time_tag.h"
 #include "mainwnd/logic/control_ids.h"
 #include "mainwnd/main_window.h"
 #include "mainwnd/transport.h"
@@ -167,9 +168,7 @@ TEST_F(WaveformStripTest, DraggingAMarkRetimesItsTagAsOneUndoStep) {
   Mouse(strip, QEvent::MouseMove, to, Qt::LeftButton, Qt::NoButton);
   Mouse(strip, QEvent::MouseButtonRelease, to, Qt::NoButton);
   ASSERT_GT(dropped, 400);
-  char tag[16];
-  std::snprintf(tag, sizeof tag, "[%02d:%02d.%02d]", dropped / 6000, dropped / 100 % 60, dropped % 100);
-  EXPECT_EQ(editor.GetLine(1), std::string(tag) + "two");  // rewritten where it stood
+  EXPECT_EQ(editor.GetLine(1), FormatCentisecondsTag(dropped) + "two");  // rewritten where it stood
   EXPECT_EQ(editor.GetLine(2), "[00:08.00]three");
   EXPECT_EQ(strip->Marks()[1].timeCs, dropped);
   EXPECT_NEAR(window->Player().CurrentPosition(), 0.0, 0.2);  // a drag does not seek
