@@ -206,10 +206,10 @@ std::string_view AppendTagRecords(int index, std::string_view line, RecordList& 
   while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
   const std::size_t first = list.size();
   for (LeadingTimeTag tag = ReadLeadingTimeTag(line); tag.length != 0; tag = ReadLeadingTimeTag(line)) {
-    list.emplace_back(index, std::string(line.substr(0, tag.length)), tag.centiseconds, LineText());
+    list.emplace_back(index, line.substr(0, tag.length), tag.centiseconds);
     line.remove_prefix(tag.length);
   }
-  if (list.size() == first) list.emplace_back(index, std::string(), NoTime, LineText());
+  if (list.size() == first) list.emplace_back(index, std::string_view(), NoTime);
   return line;
 }
 

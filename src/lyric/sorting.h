@@ -21,6 +21,8 @@ struct TimedLineRecord {
   TimedLineRecord() = default;
   TimedLineRecord(int line, std::string tag, int time, LineText text)
       : line(line), tag(std::move(tag)), time(time), text(std::move(text)) {}
+  // A record whose text is given later.
+  TimedLineRecord(int line, std::string_view tag, int time) : line(line), tag(tag), time(time) {}
   TimedLineRecord(int line, std::string tag, int time, std::string text)
       : TimedLineRecord(line, std::move(tag), time, std::make_shared<const std::string>(std::move(text))) {}
 

@@ -208,6 +208,7 @@ int TimeTagToCentiseconds(std::string_view tag, TagBrackets brackets) {
 }
 
 LeadingTimeTag ReadLeadingTimeTag(std::string_view text) {
+  if (text.empty() || text[0] != kLineTagBrackets.open) return {};  // the text after a line's tags
   const PlainTag plain = ReadPlainTag(text, kLineTagBrackets);
   if (plain.length != 0) {
     return {plain.length, SaturatedCentiseconds(plain.minutes, plain.seconds, plain.hundredths)};
