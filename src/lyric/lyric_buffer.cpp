@@ -45,6 +45,10 @@ void LyricBuffer::RewriteLines(const std::function<bool(std::string& line)>& rew
       SetSel(lineStart, lineStart + LineLength(lineStart));
       ReplaceSelection(after, false);
     }
+    // A line that became several is not handed over again piece by piece.
+    const int added = GetLineCount() - lines;
+    i += added;
+    lines += added;
   }
 }
 

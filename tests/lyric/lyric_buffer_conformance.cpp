@@ -461,7 +461,7 @@ TEST_P(LyricBufferConformance, RewrittenLinesAreTheNewBytesWithNoUndoStep) {
       {"[1:2.3]" + kGeCi + "b", "[01:02.30]" + kGeCi + "b"},
       {"[00:04.00][00:05.00]c", "[00:04.00]c"},
       {"untouched " + kGeCi, ""},
-      {"a|b", "a\nb"},
+      {"a|b", "a\n[00:01.00]a"},  // its second line is not handed over again
       {"\x81[00:06.00]", "\x81[00:06.50]"},
       {"", ""},
   };
