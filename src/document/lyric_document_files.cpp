@@ -126,7 +126,7 @@ bool LyricDocument::WriteLyric(AtomicFile& target) {
   bool written;
   if (textEncoding_ != FileEncoding::Gbk || saveEncoding_ != FileEncoding::Gbk) {
     written = WriteInFileEncoding(target, block);
-  } else if (editor_->GetTextLength() == 0) {
+  } else if (editor_->GetLineCount() == 1 && editor_->GetLine(0).empty()) {
     // An empty text hands out no piece, and the header block still belongs in the file.
     written = WriteWhole(target, block);
     if (written) editor_->SetModify(false);

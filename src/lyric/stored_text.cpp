@@ -28,14 +28,23 @@ StoredText StoredText::FromAnsi(std::string_view ansi, long* length) {
   return FromUtf16(std::move(units));
 }
 
-StoredText StoredText::FromKeptAnsi(char* kept, std::size_t size, long* length) {
-  const std::string_view ansi(kept, size);
-  const std::size_t plainLength = PlainAnsiLength(ansi);
-  if (plainLength == kNotPlainAnsi) return FromAnsi(ansi, length);
-  *length = static_cast<long>(plainLength);
+StoredText StoredText::FromUncheckedKeptAnsi(char* kept, std::size_t size) {
   StoredText text;
   text.text_ = KeptBytes{kept, size};
   return text;
+}
+
+long StoredText::CheckBytes() {
+  const std::string_view bytes = Plain();
+  const std::size_t plainLength = PlainAnsiLength(bytes);
+  if (plainLength != kNotPlainAnsi) return static_cast<long>(plainLength);
+  long length = 0;
+  *this = FromAnsi(bytes, &length);
+  return length;
+}
+
+void StoredText::ReplaceUncheckedBytes(std::size_t begin, std::size_t count, std::string_view bytes) {
+  ReplacePlain(begin, count, bytes);
 }
 
 StoredText StoredText::FromPlainAnsi(std::string plain) {

@@ -25,8 +25,15 @@ class StoredText {
   // The text that AppendAnsiAsUtf16 decodes the bytes to; its UTF-16 length goes to `length`
   // when asked for, found on the way.
   static StoredText FromAnsi(std::string_view ansi, long* length = nullptr);
-  // The same, with plain bytes left where they are kept, for this piece alone.
-  static StoredText FromKeptAnsi(char* kept, std::size_t size, long* length);
+  // Bytes left where they are kept, for this piece alone, taken as they are without a look: such
+  // a piece holds bytes, not yet a text. Only AppendAnsiTo (the bytes), ReplaceUncheckedBytes and
+  // CheckBytes may be used on it until CheckBytes has made it the text its bytes decode to.
+  static StoredText FromUncheckedKeptAnsi(char* kept, std::size_t size);
+  // Makes a piece of unchecked bytes the text that AppendAnsiAsUtf16 decodes them to (kept as
+  // the bytes where they are plain) and returns its UTF-16 length.
+  long CheckBytes();
+  // Replaces `count` bytes from `begin` on in a piece not checked yet.
+  void ReplaceUncheckedBytes(std::size_t begin, std::size_t count, std::string_view bytes);
   static StoredText FromUtf16(std::u16string units);
 
   long Length() const;  // in UTF-16 units

@@ -63,12 +63,11 @@ int WriteToFile(std::FILE* file, char* buffer, long count, long* transferred) {
   return *transferred == count ? 0 : 1;
 }
 
-// Reads what the producer supplies into lines, their bytes kept in `arena`, with each line's
-// weight. The bytes are kept a line at a time as they arrive, so that no more than the text itself
-// and one piece are held, and the lines are measured once all are read, so that their list is
-// made at its size at once; false when the producer reports an error.
-bool ReadLines(std::FILE* file, const EditStreamCallback& producer, std::vector<StoredText>& lines,
-               std::vector<long>& weights, LineArena& arena) {
+// Reads what the producer supplies into lines of unchecked bytes, kept in `arena`. The bytes are
+// kept a line at a time as they arrive, so that no more than the text itself and one piece are
+// held, and the lines are listed once all are read, so that their list is made at its size at
+// once; false when the producer reports an error.
+bool ReadLines(std::FILE* file, const EditStreamCallback& producer, std::vector<StoredText>& lines, LineArena& arena) {
   LineDecoder splitter;
   const auto keep = [&arena](std::string_view line) { arena.Keep(line); };
   std::vector<char> buffer(kStreamRequestBytes);
@@ -81,12 +80,7 @@ bool ReadLines(std::FILE* file, const EditStreamCallback& producer, std::vector<
   }
   splitter.FinishLines(keep);
   lines.reserve(arena.LineCount());
-  weights.reserve(arena.LineCount());
-  arena.ForEachLine([&](char* line, std::size_t size) {
-    long length = 0;
-    lines.push_back(StoredText::FromKeptAnsi(line, size, &length));
-    weights.push_back(length + 1);
-  });
+  arena.ForEachLine([&](char* line, std::size_t size) { lines.push_back(StoredText::FromUncheckedKeptAnsi(line, size)); });
   return true;
 }
 
@@ -94,25 +88,45 @@ bool ReadLines(std::FILE* file, const EditStreamCallback& producer, std::vector<
 
 TextBuffer::TextBuffer() : lines_(1) { offsets_.Splice(0, 0, {1}); }
 
-long TextBuffer::End() const { return offsets_.Total() - 1; }
+void TextBuffer::Measure() const {
+  if (measured_) return;
+  std::vector<long> weights;
+  weights.reserve(lines_.size());
+  for (StoredText& line : lines_) weights.push_back(line.CheckBytes() + 1);
+  offsets_.Assign(std::move(weights));
+  measured_ = true;
+}
 
-long TextBuffer::Clamp(long position) const { return position < 0 ? 0 : std::min(position, End()); }
+long TextBuffer::End() const {
+  Measure();
+  return offsets_.Total() - 1;
+}
 
-int TextBuffer::CaretLine() const { return offsets_.LineAt(caret_); }
+// The start of the text needs no measuring: a selection put there, as after a rewrite of every
+// line, leaves the lines unchecked.
+long TextBuffer::Clamp(long position) const { return position <= 0 ? 0 : std::min(position, End()); }
 
-int TextBuffer::GetLineCount() const { return offsets_.LineCount(); }
+int TextBuffer::CaretLine() const {
+  Measure();
+  return offsets_.LineAt(caret_);
+}
+
+int TextBuffer::GetLineCount() const { return static_cast<int>(lines_.size()); }
 
 long TextBuffer::LineIndex(int line) const {
+  Measure();
   if (line < 0) line = CaretLine();
   return line < GetLineCount() ? offsets_.Start(line) : -1;
 }
 
 long TextBuffer::LineLength(long position) const {
+  Measure();
   int line = position < 0 ? CaretLine() : offsets_.LineAt(Clamp(position));
   return offsets_.Weight(line) - 1;
 }
 
 int TextBuffer::LineFromChar(long position) const {
+  Measure();
   return position < 0 ? CaretLine() : offsets_.LineAt(Clamp(position));
 }
 
@@ -124,8 +138,9 @@ std::string TextBuffer::GetLine(int line) const {
 
 std::string TextBuffer::GetWholeText() const {
   std::string text;
-  // Room for two bytes a character; encoding grows it only for the rare longer codes.
-  text.reserve(2 * static_cast<std::size_t>(offsets_.Total()));
+  // Room for two bytes a character; encoding grows it only for the rare longer codes. Lines not
+  // checked yet are their bytes, whose count is not known at once.
+  if (measured_) text.reserve(2 * static_cast<std::size_t>(offsets_.Total()));
   AppendAnsiLines(lines_, text);
   return text;
 }
@@ -140,10 +155,16 @@ void TextBuffer::RewriteLines(const std::function<bool(std::string& line)>& rewr
     after.assign(before);
     if (!rewrite(after)) continue;
     changed = true;
-    const long oldLength = offsets_.Weight(i) - 1;
     const ChangedPart part = FindChangedPart(before, after);
     const std::string_view inserted = std::string_view(after).substr(part.begin, part.afterEnd - part.begin);
-    if (inserted.find('\n') != std::string_view::npos) {  // the line became several
+    const bool staysOneLine = inserted.find('\n') == std::string_view::npos;
+    if (!measured_ && staysOneLine) {  // bytes for bytes, still unchecked
+      lines_[i].ReplaceUncheckedBytes(part.begin, part.beforeEnd - part.begin, inserted);
+      continue;
+    }
+    Measure();
+    const long oldLength = offsets_.Weight(i) - 1;
+    if (!staysOneLine) {  // the line became several
       const long start = offsets_.Start(i);
       Replace(start, start + oldLength, std::string_view(after));
       const int added = GetLineCount() - lines;
@@ -163,8 +184,10 @@ void TextBuffer::RewriteLines(const std::function<bool(std::string& line)>& rewr
     offsets_.SetWeight(i, length + 1);
   }
   if (!changed) return;
-  anchor_ = Clamp(anchor_);
-  caret_ = Clamp(caret_);
+  if (measured_) {  // else nothing measured the text since it was loaded, and the caret is at its start
+    anchor_ = Clamp(anchor_);
+    caret_ = Clamp(caret_);
+  }
   modified_ = true;
   history_.Clear();
 }
@@ -188,6 +211,7 @@ std::string TextBuffer::GetSelText() const {
 }
 
 std::vector<StoredText> TextBuffer::Extract(long start, long end) const {
+  Measure();
   std::vector<StoredText> pieces;
   int line = offsets_.LineAt(start);
   long column = start - offsets_.Start(line);
@@ -200,6 +224,7 @@ std::vector<StoredText> TextBuffer::Extract(long start, long end) const {
 }
 
 long TextBuffer::Replace(long start, long end, std::vector<StoredText> lines) {
+  Measure();
   const int first = offsets_.LineAt(start);
   const int last = offsets_.LineAt(end);
   const long startColumn = start - offsets_.Start(first);
@@ -227,6 +252,7 @@ long TextBuffer::Replace(long start, long end, std::vector<StoredText> lines) {
 }
 
 long TextBuffer::Replace(long start, long end, std::string_view ansi) {
+  Measure();
   const int line = offsets_.LineAt(start);
   if (ansi.find('\n') != std::string_view::npos || offsets_.LineAt(end) != line) {
     return Replace(start, end, SplitAnsi(ansi));
@@ -305,10 +331,10 @@ bool TextBuffer::Redo() {
 
 void TextBuffer::SetUndoLimit(int actions) { history_.SetLimit(actions); }
 
-void TextBuffer::SetWholeText(std::vector<StoredText> lines, std::vector<long> weights, LineArena arena) {
+void TextBuffer::SetWholeText(std::vector<StoredText> lines, LineArena arena) {
   lines_ = std::move(lines);
   loaded_ = std::move(arena);
-  offsets_.Assign(std::move(weights));
+  measured_ = false;
   anchor_ = caret_ = 0;
   history_.Clear();
 }
@@ -317,21 +343,19 @@ void TextBuffer::LoadFromFile(const std::string& path, const EditStreamCallback&
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (!file) return;
   std::vector<StoredText> lines;
-  std::vector<long> weights;
   LineArena arena;
-  bool complete = ReadLines(file, producer ? producer : EditStreamCallback(ReadFromFile), lines, weights, arena);
+  bool complete = ReadLines(file, producer ? producer : EditStreamCallback(ReadFromFile), lines, arena);
   std::fclose(file);
   if (!complete) return;
-  SetWholeText(std::move(lines), std::move(weights), std::move(arena));
+  SetWholeText(std::move(lines), std::move(arena));
   modified_ = false;
 }
 
 int TextBuffer::StreamInText(const EditStreamCallback& producer) {
   std::vector<StoredText> lines;
-  std::vector<long> weights;
   LineArena arena;
-  if (!ReadLines(nullptr, producer, lines, weights, arena)) return 0;
-  SetWholeText(std::move(lines), std::move(weights), std::move(arena));
+  if (!ReadLines(nullptr, producer, lines, arena)) return 0;
+  SetWholeText(std::move(lines), std::move(arena));
   return 1;
 }
 

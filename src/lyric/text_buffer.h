@@ -2,7 +2,9 @@
 // A LyricBuffer in plain C++: the lyric text without a window, for the core's own tests and
 // tools. Lines are kept apart, with a Fenwick tree of their starts, so an operation on one line
 // costs that line and O(log n), whatever the length of the text. Each line is kept as its ANSI
-// bytes where it can be (StoredText), so that loading, reading and saving convert nothing.
+// bytes where it can be (StoredText), so that loading, reading and saving convert nothing. A text
+// loaded is taken as its bytes, and looked at (its lines checked and measured) only once a
+// position is first asked for: rewriting lines, reading them and saving need none.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +52,9 @@ class TextBuffer : public LyricBuffer {
   bool SaveToFile(AtomicFile& target, const EditStreamCallback& consumer = nullptr) override;
 
  private:
+  // Checks the lines taken as bytes at a load and makes the offsets of the lines from them, once a
+  // position is first needed: a batch command that only rewrites or sorts lines never needs one.
+  void Measure() const;
   long End() const;
   long Clamp(long position) const;
   int CaretLine() const;
@@ -63,13 +68,15 @@ class TextBuffer : public LyricBuffer {
   // Replaces `removedLength` characters from `start` on and puts the caret after the inserted text.
   void ApplyEdit(long start, long removedLength, std::vector<StoredText> inserted);
   void PlaceCaretAfterEdit(long start, long insertedLength);
-  // Replaces the whole text by lines of the given weights, whose bytes may be kept in `arena`; no
-  // history, the modified flag as it was.
-  void SetWholeText(std::vector<StoredText> lines, std::vector<long> weights, LineArena arena);
+  // Replaces the whole text by lines of unchecked bytes, which may be kept in `arena`; no history,
+  // the modified flag as it was.
+  void SetWholeText(std::vector<StoredText> lines, LineArena arena);
 
-  std::vector<StoredText> lines_;
+  // Changed by Measure, which asking for a position may call.
+  mutable std::vector<StoredText> lines_;
   LineArena loaded_;  // the bytes of the lines of the text last loaded, until each is changed
-  LineOffsets offsets_;
+  mutable LineOffsets offsets_;
+  mutable bool measured_ = true;  // false: lines_ holds unchecked bytes, and offsets_ is not made yet
   long anchor_ = 0;
   long caret_ = 0;
   bool modified_ = false;

@@ -473,26 +473,33 @@ TEST_P(LyricBufferConformance, RewrittenLinesAreTheNewBytesWithNoUndoStep) {
     expected += expected.empty() ? "" : "\r\n";
     for (char c : now) expected += c == '\n' ? std::string("\r\n") : std::string(1, c);
   }
-  Load(text);
-  buffer_->SetSel(0, 0);
-  buffer_->ReplaceSelection("", true);
-  buffer_->SetModify(false);
-  buffer_->RewriteLines([&lines](std::string& line) {
-    for (const auto& rewritten : lines) {
-      if (line == rewritten.before && !rewritten.after.empty()) {
-        line = rewritten.after;
-        return true;
-      }
+  // Rewritten straight after the load, and after an edit that left an undo step.
+  for (const bool editedFirst : {false, true}) {
+    SCOPED_TRACE(editedFirst ? "after an edit" : "after the load");
+    Load(text);
+    if (editedFirst) {
+      buffer_->SetSel(0, 0);
+      buffer_->ReplaceSelection("", true);
     }
-    return false;
-  });
-  EXPECT_EQ(Text(), expected);
-  EXPECT_EQ(buffer_->GetLineCount(), 10);
-  EXPECT_EQ(buffer_->LineLength(buffer_->LineIndex(1)), 12);  // "[00:02.50]" and two characters
-  EXPECT_EQ(buffer_->LineLength(buffer_->LineIndex(3)), 13);
-  EXPECT_EQ(buffer_->LineIndex(9), buffer_->GetTextLength());
-  EXPECT_TRUE(buffer_->GetModify());
-  EXPECT_FALSE(buffer_->CanUndo());
+    buffer_->SetModify(false);
+    buffer_->RewriteLines([&lines](std::string& line) {
+      for (const auto& rewritten : lines) {
+        if (line == rewritten.before && !rewritten.after.empty()) {
+          line = rewritten.after;
+          return true;
+        }
+      }
+      return false;
+    });
+    EXPECT_EQ(buffer_->GetLineCount(), 10);
+    EXPECT_EQ(buffer_->GetLine(8), "\x81[00:06.50]");
+    EXPECT_EQ(Text(), expected);
+    EXPECT_EQ(buffer_->LineLength(buffer_->LineIndex(1)), 12);  // "[00:02.50]" and two characters
+    EXPECT_EQ(buffer_->LineLength(buffer_->LineIndex(3)), 13);
+    EXPECT_EQ(buffer_->LineIndex(9), buffer_->GetTextLength());
+    EXPECT_TRUE(buffer_->GetModify());
+    EXPECT_FALSE(buffer_->CanUndo());
+  }
 }
 
 }  // namespace zv::testing

@@ -15,8 +15,6 @@
 namespace zv {
 namespace {
 
-constexpr std::size_t kHeaderRoom = 4096;
-
 // Takes every word tag out of the text, line by line.
 void StripEveryWordTag(TextBuffer& editor) {
   editor.RewriteLines([](std::string& line) {
@@ -80,10 +78,7 @@ bool LyricTransform::Render(std::string& bytes) {
     bytes = *converted_;
     return true;
   }
-  // At most two bytes a character and a CR a line in the code page; the header besides.
-  const std::size_t expected = 2 * static_cast<std::size_t>(editor_.GetTextLength()) +
-                               static_cast<std::size_t>(editor_.GetLineCount()) + kHeaderRoom;
-  AtomicFile memory = AtomicFile::InMemory(bytes, expected);
+  AtomicFile memory = AtomicFile::InMemory(bytes);
   const bool made = document_.WriteLyric(memory);
   writeFailure_ = document_.WriteFailure();
   return made;
