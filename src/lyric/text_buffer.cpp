@@ -146,40 +146,41 @@ std::string TextBuffer::GetWholeText() const {
 }
 
 void TextBuffer::RewriteLines(const std::function<bool(std::string& line)>& rewrite) {
-  std::string before;
-  std::string after;
+  std::string line;
+  std::string before;  // where positions are known: the part that changed is found from it
   bool changed = false;
   for (int i = 0, lines = GetLineCount(); i < lines; ++i) {
-    before.clear();
-    lines_[i].AppendAnsiTo(before);
-    after.assign(before);
-    if (!rewrite(after)) continue;
+    line.clear();
+    lines_[i].AppendAnsiTo(line);
+    const std::size_t oldBytes = line.size();
+    if (measured_) before.assign(line);
+    if (!rewrite(line)) continue;
     changed = true;
-    const ChangedPart part = FindChangedPart(before, after);
-    const std::string_view inserted = std::string_view(after).substr(part.begin, part.afterEnd - part.begin);
-    const bool staysOneLine = inserted.find('\n') == std::string_view::npos;
+    const bool staysOneLine = line.find('\n') == std::string::npos;
     if (!measured_ && staysOneLine) {  // bytes for bytes, still unchecked
-      lines_[i].ReplaceUncheckedBytes(part.begin, part.beforeEnd - part.begin, inserted);
+      lines_[i].ReplaceUncheckedBytes(0, oldBytes, line);
       continue;
     }
     Measure();
     const long oldLength = offsets_.Weight(i) - 1;
     if (!staysOneLine) {  // the line became several
       const long start = offsets_.Start(i);
-      Replace(start, start + oldLength, std::string_view(after));
+      Replace(start, start + oldLength, std::string_view(line));
       const int added = GetLineCount() - lines;
       i += added;
       lines += added;
       continue;
     }
     // Within the line, in its own bytes: only the part that changed, where bytes are characters.
+    const ChangedPart part = FindChangedPart(before, line);
+    const std::string_view inserted = std::string_view(line).substr(part.begin, part.afterEnd - part.begin);
     long length = 0;
     if (part.bytesAreCharacters) {
       const long begin = static_cast<long>(part.begin);
       const long end = static_cast<long>(part.beforeEnd);
       length = oldLength - (end - begin) + lines_[i].ReplaceAfterAscii(begin, end, inserted);
     } else {
-      length = lines_[i].Replace(0, oldLength, after);
+      length = lines_[i].Replace(0, oldLength, line);
     }
     offsets_.SetWeight(i, length + 1);
   }

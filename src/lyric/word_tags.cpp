@@ -1,5 +1,7 @@
 #include "lyric/word_tags.h"
 
+#include <cstring>
+
 #include "lyric/time_tag.h"
 #include "platform/codepage/codepage.h"
 
@@ -43,7 +45,8 @@ std::vector<TextSpan> FindWordTags(std::string_view text, std::size_t from) {
 bool HasWordTags(std::string_view line) { return !FindWordTags(line, LeadingTimeTagsLength(line)).empty(); }
 
 bool ShiftWordTags(std::string& text, std::size_t from, long long deltaCentiseconds) {
-  if (text.find(kWordTagBrackets.open, from) == std::string::npos) return false;  // as most lines
+  // As most lines: no '<' after the line's tags.
+  if (from >= text.size() || !std::memchr(text.data() + from, kWordTagBrackets.open, text.size() - from)) return false;
   const std::vector<TextSpan> tags = FindWordTags(text, from);
   // Built front to back in one pass, so a line of many tags costs its length, not its square.
   std::string shifted;
