@@ -110,7 +110,7 @@ std::vector<std::uint32_t> TextClasses(const RecordList& list) {
   firstOfText.reserve(list.size());
   for (std::size_t i = 0; i < list.size(); ++i) {
     if (!IsTimed(list[i])) continue;
-    if (i > 0 && IsTimed(list[i - 1]) && list[i - 1].text == list[i].text) {
+    if (i > 0 && IsTimed(list[i - 1]) && list[i - 1].text.SameAs(list[i].text)) {
       classes[i] = classes[i - 1];
       continue;
     }
@@ -162,7 +162,7 @@ class RecordProducer {
   // The part of the current record being handed out: 0 its tag, 1 its text, 2 the line break.
   std::string_view Part() const {
     const TimedLineRecord& record = list_[next_];
-    return part_ == 0 ? std::string_view(record.tag) : part_ == 1 ? std::string_view(record.Text()) : "\r\n";
+    return part_ == 0 ? std::string_view(record.tag) : part_ == 1 ? record.Text() : "\r\n";
   }
 
   void NextPart() {
@@ -174,13 +174,10 @@ class RecordProducer {
     }
   }
 
-  // The texts lie in line order and are handed out in time order: the text of a record some
-  // places ahead is asked for early, its string first and its characters a few records later,
-  // so that both are in the cache once their turn comes.
+  // The texts lie in line order and are handed out in time order: the characters of a record
+  // some places ahead are asked for early, so that they are in the cache once their turn comes.
   void AskForTextsAhead() const {
-    constexpr std::size_t kStringAhead = 8;
     constexpr std::size_t kCharactersAhead = 4;
-    if (next_ + kStringAhead < list_.size()) __builtin_prefetch(list_[next_ + kStringAhead].text.get());
     if (next_ + kCharactersAhead < list_.size()) __builtin_prefetch(list_[next_ + kCharactersAhead].Text().data());
   }
 
@@ -192,9 +189,10 @@ class RecordProducer {
 
 }  // namespace
 
-const std::string& TimedLineRecord::EmptyText() {
-  static const std::string empty;
-  return empty;
+LineText::LineText(std::string text) {
+  auto block = std::make_shared<const std::string>(std::move(text));
+  text_ = *block;
+  block_ = std::move(block);
 }
 
 namespace {
@@ -221,28 +219,24 @@ void GiveText(const LineText& text, std::size_t first, RecordList& list) {
 
 void SplitLines(const LyricBuffer& buffer, RecordList& list) {
   // The text encoded in one pass and cut at its breaks, in place of a fresh string per line; the
-  // texts of the lines are kept side by side in one block that the records share, in place of a
-  // block of its own for each line.
-  const std::string text = buffer.GetWholeText();
+  // records' texts are views into it, which keep it as long as any of them lives.
+  const auto text = std::make_shared<const std::string>(buffer.GetWholeText());
   const int lines = buffer.GetLineCount();
   // Room for two records a line: more than most lyrics need, and room never written costs no
   // memory, while growing the list would copy every record into memory touched afresh.
   list.reserve(list.size() + 2 * static_cast<std::size_t>(lines));
-  const auto texts = std::make_shared<std::vector<std::string>>(static_cast<std::size_t>(lines));
-  std::string_view rest = text;
+  std::string_view rest = *text;
   for (int index = 0; index < lines; ++index) {
     const std::size_t end = std::min(rest.find('\n'), rest.size());
     const std::size_t first = list.size();
-    std::string& lineText = (*texts)[static_cast<std::size_t>(index)];
-    lineText = AppendTagRecords(index, rest.substr(0, end), list);
-    GiveText(LineText(texts, &lineText), first, list);
+    GiveText(LineText(text, AppendTagRecords(index, rest.substr(0, end), list)), first, list);
     rest.remove_prefix(std::min(end + 1, rest.size()));
   }
 }
 
 void SplitLine(int index, std::string_view line, RecordList& list) {
   const std::size_t first = list.size();
-  GiveText(std::make_shared<const std::string>(AppendTagRecords(index, line, list)), first, list);
+  GiveText(LineText(std::string(AppendTagRecords(index, line, list))), first, list);
 }
 
 namespace {
@@ -275,16 +269,16 @@ void KeepWordTagsWithTheirTag(RecordList& list) {
   for (std::size_t first = 0; first < list.size();) {
     std::size_t end = first + 1;
     while (end < list.size() && list[end].line == list[first].line) ++end;
-    const std::string& text = list[first].Text();
+    const std::string_view text = list[first].Text();
     const std::vector<TextSpan> wordTags = end - first > 1 ? FindWordTags(text) : std::vector<TextSpan>();
     if (!wordTags.empty()) {
       const std::string_view firstWordTag = std::string_view(text).substr(wordTags[0].offset, wordTags[0].length);
       const int firstWordTime = TimeTagToCentiseconds(firstWordTag, kWordTagBrackets);
       const std::size_t keeper = RecordOfWordTags(list, first, end, firstWordTime);
-      const LineText stripped = std::make_shared<const std::string>(StripWordTags(text));
+      const LineText stripped(StripWordTags(text));
       // Text that reads as a line tag once the word tags are out ("<00:01.00>[00:02.00]x") would
       // give the copies a tag of their own: such a line keeps its text as written.
-      if (LeadingTimeTagLength(*stripped) != 0) {
+      if (LeadingTimeTagLength(stripped.View()) != 0) {
         first = end;
         continue;
       }
@@ -325,19 +319,13 @@ void DropEmptyRecords(RecordList& list) {
 }
 
 void TrimRecordTexts(RecordList& list) {
-  std::unordered_map<LineText, LineText> trimmed;  // each text trimmed once, so sharing goes on
   for (TimedLineRecord& record : list) {
-    auto [found, fresh] = trimmed.try_emplace(record.text);
-    if (fresh) {
-      const std::string& text = record.Text();
-      std::size_t first = 0;
-      while (first < text.size() && IsSpace(text[first])) ++first;
-      std::size_t last = text.size();
-      while (last > first && IsSpace(text[last - 1])) --last;
-      const bool whole = first == 0 && last == text.size();
-      found->second = whole ? record.text : std::make_shared<const std::string>(text, first, last - first);
-    }
-    record.text = found->second;
+    const std::string_view text = record.Text();
+    std::size_t first = 0;
+    while (first < text.size() && IsSpace(text[first])) ++first;
+    std::size_t last = text.size();
+    while (last > first && IsSpace(text[last - 1])) --last;
+    record.text = record.text.Part(first, last - first);
   }
 }
 

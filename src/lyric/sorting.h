@@ -13,9 +13,27 @@ namespace zv {
 
 constexpr int NoTime = -10000;
 
-// The text of a line after its leading tags, held once for all the records of that line, so a
-// line with many tags costs its length once, not once per tag.
-using LineText = std::shared_ptr<const std::string>;
+// The text of a line after its leading tags: a view into a block of characters that the records
+// of the line share, so a line with many tags costs its length once, and that the lines of a
+// whole text share too, so the lines cost one block, not one each.
+class LineText {
+ public:
+  LineText() = default;
+  // A block of its own.
+  explicit LineText(std::string text);
+  // The characters `text` of a block that the text keeps alive.
+  LineText(std::shared_ptr<const std::string> block, std::string_view text) : block_(std::move(block)), text_(text) {}
+
+  std::string_view View() const { return text_; }
+  // `count` characters from `from` on, of the same block.
+  LineText Part(std::size_t from, std::size_t count) const { return LineText(block_, text_.substr(from, count)); }
+  // Whether both are the very same characters, as the records of one line are.
+  bool SameAs(const LineText& other) const { return text_.data() == other.text_.data() && text_.size() == other.text_.size(); }
+
+ private:
+  std::shared_ptr<const std::string> block_;
+  std::string_view text_;
+};
 
 struct TimedLineRecord {
   TimedLineRecord() = default;
@@ -24,15 +42,14 @@ struct TimedLineRecord {
   // A record whose text is given later.
   TimedLineRecord(int line, std::string_view tag, int time) : line(line), tag(tag), time(time) {}
   TimedLineRecord(int line, std::string tag, int time, std::string text)
-      : TimedLineRecord(line, std::move(tag), time, std::make_shared<const std::string>(std::move(text))) {}
+      : TimedLineRecord(line, std::move(tag), time, LineText(std::move(text))) {}
 
-  const std::string& Text() const { return text ? *text : EmptyText(); }
-  static const std::string& EmptyText();
+  std::string_view Text() const { return text.View(); }
 
   int line = 0;          // editor line it came from
   std::string tag;       // the tag as written; empty for an untagged line; merged tags after a compressed sort
   int time = NoTime;     // TimeTagToCentiseconds of the tag; NoTime when untagged
-  LineText text;         // the line after its leading tags, trailing CR and LF removed (null: empty)
+  LineText text;         // the line after its leading tags, trailing CR and LF removed
 };
 
 using RecordList = std::vector<TimedLineRecord>;
@@ -56,8 +73,8 @@ void KeepWordTagsWithTheirTag(RecordList& list);
 // the top, a trailing empty line stays last, and the order is total and deterministic.
 void SortRecords(RecordList& list);
 
-// Trims white space from both ends of every record's text (records that shared a text share the
-// trimmed one) and erases the records whose text is then empty.
+// Trims white space from both ends of every record's text (records that shared a text still share
+// it) and erases the records whose text is then empty.
 void DropEmptyRecords(RecordList& list);
 // The first half of DropEmptyRecords: the trimming alone.
 void TrimRecordTexts(RecordList& list);

@@ -144,11 +144,10 @@ TEST_F(SortingTest, RecordsOfOneLineShareItsText) {
   Load(tags + text);
   zv::SplitLines(buffer_, records_);
   ASSERT_EQ(records_.size(), 300u);
-  for (const TimedLineRecord& record : records_) EXPECT_EQ(record.text, records_[0].text);
-  EXPECT_EQ(records_[0].text.use_count(), 300);
+  for (const TimedLineRecord& record : records_) EXPECT_TRUE(record.text.SameAs(records_[0].text));
   zv::DropEmptyRecords(records_);
   EXPECT_EQ(records_[0].Text(), text.substr(1, text.size() - 2));
-  EXPECT_EQ(records_[0].text.use_count(), 300);
+  for (const TimedLineRecord& record : records_) EXPECT_TRUE(record.text.SameAs(records_[0].text));
 
   zv::SortLyric(buffer_, zv::kSortExpanded, records_);
   EXPECT_EQ(Text(), expanded);
@@ -198,7 +197,7 @@ TEST(SortRecords, AgreesWithThePlainOrderWhereverItHasNoCycle) {
     std::vector<std::size_t> position(n);
     std::set<std::size_t> seen;
     for (std::size_t p = 0; p < n; ++p) {
-      std::size_t id = std::stoul(sorted[p].Text());
+      std::size_t id = std::stoul(std::string(sorted[p].Text()));
       position[id] = p;
       seen.insert(id);
     }
@@ -249,12 +248,12 @@ TEST(SortRecords, TaggedRecordsGoByTimeAndEqualTimesKeepTheirOrder) {
     std::set<std::size_t> seen;
     const TimedLineRecord* previous = nullptr;
     for (const TimedLineRecord& record : sorted) {
-      seen.insert(std::stoul(record.Text()));
+      seen.insert(std::stoul(std::string(record.Text())));
       if (record.tag.empty()) continue;
       if (previous) {
         ASSERT_LE(previous->time, record.time) << spread.high;
         if (previous->time == record.time) {
-          ASSERT_LT(std::stoul(previous->Text()), std::stoul(record.Text()));
+          ASSERT_LT(std::stoul(std::string(previous->Text())), std::stoul(std::string(record.Text())));
         }
       }
       previous = &record;
