@@ -160,9 +160,11 @@ constexpr long long kLargestDelta = 4000000000000LL;
 
 // delta × 100 truncated toward zero.
 long long DeltaCentiseconds(double deltaSeconds) {
-  double hundredfold = deltaSeconds * 100.0;
+  const double hundredfold = deltaSeconds * 100.0;
   if (std::isnan(hundredfold)) return 0;
-  return static_cast<long long>(std::fmax(-kLargestDelta, std::fmin(kLargestDelta, hundredfold)));
+  // Compared, not fmin and fmax: those are calls into the maths library, made for every line.
+  const double largest = static_cast<double>(kLargestDelta);
+  return static_cast<long long>(hundredfold < -largest ? -largest : hundredfold > largest ? largest : hundredfold);
 }
 
 }  // namespace
