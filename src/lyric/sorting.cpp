@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdint>
 #include <numeric>
+#include <stdexcept>
 #include <string_view>
 #include <unordered_map>
 
@@ -190,9 +191,19 @@ class RecordProducer {
 }  // namespace
 
 LineText::LineText(std::string text) {
-  auto block = std::make_shared<const std::string>(std::move(text));
-  text_ = *block;
-  block_ = std::move(block);
+  const std::size_t size = text.size();
+  *this = LineText(std::make_shared<const std::string>(std::move(text)), 0, size);
+}
+
+LineText::LineText(std::shared_ptr<const std::string> block, std::string_view text) {
+  const auto offset = static_cast<std::size_t>(text.data() - block->data());
+  *this = LineText(std::move(block), offset, text.size());
+}
+
+LineText::LineText(std::shared_ptr<const std::string> block, std::size_t offset, std::size_t size)
+    : block_(std::move(block)), offset_(static_cast<std::uint32_t>(offset)), size_(static_cast<std::uint32_t>(size)) {
+  // A text larger than 32 bits can count would be cut; no lyric comes near (it is read up to 256 MB).
+  if (offset + size > UINT32_MAX) throw std::length_error("a line text beyond 4 GB");
 }
 
 namespace {
@@ -291,25 +302,11 @@ void KeepWordTagsWithTheirTag(RecordList& list) {
 }
 
 void SortRecords(RecordList& list) {
-  // The records are put in place by following the cycles of the order, so that no second list
-  // is made: each record moves once, and the place it leaves is the next to fill.
-  std::vector<SortKey> keys = SortedKeys(list);
-  constexpr std::size_t kPlaced = SIZE_MAX;
-  for (std::size_t start = 0; start < keys.size(); ++start) {
-    if (keys[start].index == kPlaced) continue;
-    TimedLineRecord held = std::move(list[start]);
-    std::size_t place = start;
-    for (;;) {
-      const std::size_t from = keys[place].index;
-      keys[place].index = kPlaced;
-      if (from == start) {
-        list[place] = std::move(held);
-        break;
-      }
-      list[place] = std::move(list[from]);
-      place = from;
-    }
-  }
+  // Gathered into a new list in the sorted order, each record asked for a few places ahead.
+  RecordList sorted;
+  sorted.reserve(list.size());
+  ForEachInSortedOrder(list, [&](std::size_t index) { sorted.push_back(std::move(list[index])); });
+  list.swap(sorted);
 }
 
 void DropEmptyRecords(RecordList& list) {

@@ -2,6 +2,8 @@
 // Sorting the lyric by time: one record per tag of a line (or one for an untagged line), ordered
 // and written back either compressed (one line per text, all its tags in front) or expanded (one
 // line per tag).
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,34 +23,43 @@ class LineText {
   LineText() = default;
   // A block of its own.
   explicit LineText(std::string text);
-  // The characters `text` of a block that the text keeps alive.
-  LineText(std::shared_ptr<const std::string> block, std::string_view text) : block_(std::move(block)), text_(text) {}
+  // The characters `text` of `block`, which the text keeps alive.
+  LineText(std::shared_ptr<const std::string> block, std::string_view text);
 
-  std::string_view View() const { return text_; }
+  std::string_view View() const { return block_ ? std::string_view(*block_).substr(offset_, size_) : std::string_view(); }
   // `count` characters from `from` on, of the same block.
-  LineText Part(std::size_t from, std::size_t count) const { return LineText(block_, text_.substr(from, count)); }
+  LineText Part(std::size_t from, std::size_t count) const {
+    return LineText(block_, offset_ + from, std::min<std::size_t>(count, size_ - from));
+  }
   // Whether both are the very same characters, as the records of one line are.
-  bool SameAs(const LineText& other) const { return text_.data() == other.text_.data() && text_.size() == other.text_.size(); }
+  bool SameAs(const LineText& other) const {
+    return block_ == other.block_ && offset_ == other.offset_ && size_ == other.size_;
+  }
 
  private:
+  LineText(std::shared_ptr<const std::string> block, std::size_t offset, std::size_t size);
+
+  // Where the characters lie in the block, in 32 bits: a lyric is far smaller than 4 GB, and a
+  // record of 64 bytes fills one cache line when a sort moves it.
   std::shared_ptr<const std::string> block_;
-  std::string_view text_;
+  std::uint32_t offset_ = 0;
+  std::uint32_t size_ = 0;
 };
 
 struct TimedLineRecord {
   TimedLineRecord() = default;
   TimedLineRecord(int line, std::string tag, int time, LineText text)
-      : line(line), tag(std::move(tag)), time(time), text(std::move(text)) {}
+      : line(line), time(time), tag(std::move(tag)), text(std::move(text)) {}
   // A record whose text is given later.
-  TimedLineRecord(int line, std::string_view tag, int time) : line(line), tag(tag), time(time) {}
+  TimedLineRecord(int line, std::string_view tag, int time) : line(line), time(time), tag(tag) {}
   TimedLineRecord(int line, std::string tag, int time, std::string text)
       : TimedLineRecord(line, std::move(tag), time, LineText(std::move(text))) {}
 
   std::string_view Text() const { return text.View(); }
 
   int line = 0;          // editor line it came from
-  std::string tag;       // the tag as written; empty for an untagged line; merged tags after a compressed sort
   int time = NoTime;     // TimeTagToCentiseconds of the tag; NoTime when untagged
+  std::string tag;       // the tag as written; empty for an untagged line; merged tags after a compressed sort
   LineText text;         // the line after its leading tags, trailing CR and LF removed
 };
 
