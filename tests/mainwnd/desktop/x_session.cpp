@@ -96,6 +96,13 @@ pid_t XSession::Start(const std::string& program, const std::map<std::string, st
 
 void XSession::Stop(pid_t pid) {
   kill(pid, SIGTERM);
+  if (WaitFor([pid] { return waitpid(pid, nullptr, WNOHANG) == pid; })) return;
+  // A program that does not end is told about (its windows and its threads' stacks) and killed,
+  // so that a hang fails its test, and the test cleans up after itself, in place of holding the
+  // suite until the test's time runs out.
+  std::fprintf(stderr, "A program did not end on SIGTERM: %s\n", Describe(pid).c_str());
+  if (kill(pid, 0) != 0) return;  // it ended meanwhile, and Describe reaped it
+  kill(pid, SIGKILL);
   waitpid(pid, nullptr, 0);
 }
 

@@ -30,7 +30,8 @@ class XSession {
   // Starts `program` with `arguments` on the display with the extra `environment`; the process id.
   pid_t Start(const std::string& program, const std::map<std::string, std::string>& environment,
               const std::vector<std::string>& arguments = {});
-  // Ends process `pid` (SIGTERM) and waits for it.
+  // Ends process `pid` (SIGTERM) and waits for it, half a minute at most: one still running then
+  // is described on standard error and killed.
   void Stop(pid_t pid);
   // What became of process `pid`, for a test that waited for it in vain: how it ended (and then
   // it is reaped), or, while it runs, the stacks of its threads and the names of the windows shown.
