@@ -89,6 +89,10 @@ pid_t XSession::Start(const std::string& program, const std::map<std::string, st
   std::map<std::string, std::string> all = environment;
   all["DISPLAY"] = display_;
   all["QT_QPA_PLATFORM"] = "xcb";
+  // No session bus here: the program's accessibility bridge would otherwise wait on starting one
+  // through the X server, now and then for longer than a test waits for its window. An address
+  // that cannot be reached fails at once.
+  all.emplace("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/zv-test-session-bus");
   std::vector<std::string> command{program};
   command.insert(command.end(), arguments.begin(), arguments.end());
   return Spawn(command, all);
