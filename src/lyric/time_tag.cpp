@@ -2,7 +2,9 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "lyric/loose_scan.h"
 #include "lyric/word_tags.h"
@@ -104,7 +106,35 @@ bool ReadPlainNumber(const char*& at, const char* end, int& value) {
   return at != first && (at == end || !IsDigit(*at));
 }
 
-int TwoDigits(const char* at) { return (at[0] - '0') * 10 + (at[1] - '0'); }
+// The length of a tag as this program writes every one, "[mm:ss.xx]" with two digits a field.
+constexpr std::size_t kWrittenTagLength = 10;
+
+// Reads "[mm:ss.xx]" at `at`, which has ten characters, into `tag`; false when they are not such
+// a tag. The eight characters between the brackets are read and checked as one 64-bit word, in
+// place of a test and a branch each: every line of a lyric has such a tag or several.
+bool ReadWrittenTag(const char* at, TagBrackets brackets, PlainTag& tag) {
+  if (at[0] != brackets.open || at[kWrittenTagLength - 1] != brackets.close) return false;
+  std::uint64_t word;
+  std::memcpy(&word, at + 1, sizeof word);
+#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+  word = __builtin_bswap64(word);  // the first character in the lowest byte, as below
+#endif
+  // Bytes 0, 1, 3, 4, 6 and 7 are digits, byte 2 is ':' and byte 5 is '.'.
+  constexpr std::uint64_t kDigitBytes = 0xFFFF00FFFF00FFFFull;
+  constexpr std::uint64_t kSeparators = (std::uint64_t{':'} << 16) | (std::uint64_t{'.'} << 40);
+  if ((word & ~kDigitBytes) != kSeparators) return false;
+  const std::uint64_t digits = word & kDigitBytes;
+  // A byte is a digit when neither byte + 0x46 nor byte - 0x30 sets its top bit. A byte that is
+  // not sets it in one of them whatever carry or borrow reaches it, and where all are digits none
+  // arises, so the values below are exact.
+  const std::uint64_t values = digits - 0x3030003030003030ull;
+  if (((digits + 0x4646004646004646ull) | values) & 0x8080008080008080ull) return false;
+  // Each field's tens times ten plus its units lands in the byte of its tens.
+  const std::uint64_t fields = values * 10 + (values >> 8);
+  tag = {kWrittenTagLength, static_cast<int>(fields & 0xFF), static_cast<int>((fields >> 24) & 0xFF),
+         static_cast<int>((fields >> 48) & 0xFF)};
+  return true;
+}
 
 PlainTag ReadPlainTag(std::string_view text, TagBrackets brackets) {
   PlainTag tag;
@@ -112,10 +142,7 @@ PlainTag ReadPlainTag(std::string_view text, TagBrackets brackets) {
   const char* const end = begin + text.size();
   if (begin == end || *begin != brackets.open) return tag;
   // "[mm:ss.xx]", as this program writes every tag, first.
-  if (text.size() >= 10 && IsDigit(begin[1]) && IsDigit(begin[2]) && begin[3] == ':' && IsDigit(begin[4]) &&
-      IsDigit(begin[5]) && begin[6] == '.' && IsDigit(begin[7]) && IsDigit(begin[8]) && begin[9] == brackets.close) {
-    return {10, TwoDigits(begin + 1), TwoDigits(begin + 4), TwoDigits(begin + 7)};
-  }
+  if (text.size() >= kWrittenTagLength && ReadWrittenTag(begin, brackets, tag)) return tag;
   const char* at = begin + 1;
   if (!ReadPlainNumber(at, end, tag.minutes) || at == end || *at != ':') return tag;
   ++at;
@@ -257,6 +284,26 @@ ShiftedLeadingTag WriteShiftedLeadingTag(std::string_view text, long long deltaC
   return end ? ShiftedLeadingTag{length, end} : ShiftedLeadingTag{};
 }
 
+// Moves the tags written "[mm:ss.xx]" at the start of `line` that stay so when moved (under a
+// hundred minutes), digits only, where they stand; returns the end of the last one moved.
+std::size_t ShiftWrittenTagsInPlace(std::string& line, long long deltaCentiseconds) {
+  const long long delta = Clamp(deltaCentiseconds, -kLargestDelta, kLargestDelta);
+  constexpr long long kHundredMinutes = 100 * 6000;
+  std::size_t pos = 0;
+  PlainTag tag;
+  while (line.size() - pos >= kWrittenTagLength && ReadWrittenTag(line.data() + pos, kLineTagBrackets, tag)) {
+    const long long moved = Clamp((tag.minutes * 60LL + tag.seconds) * 100LL + tag.hundredths + delta, 0,
+                                  kLargestTagCentiseconds);
+    if (moved >= kHundredMinutes) break;
+    char* const at = &line[pos];
+    WriteTwoDigits(at + 1, moved / 6000);
+    WriteTwoDigits(at + 4, moved / 100 % 60);
+    WriteTwoDigits(at + 7, moved % 100);
+    pos += kWrittenTagLength;
+  }
+  return pos;
+}
+
 }  // namespace
 
 bool ShiftTimeTagBy(std::string& tag, long long deltaCentiseconds, TagBrackets brackets) {
@@ -274,7 +321,7 @@ bool ShiftLineTags(std::string& line, double deltaSeconds) {
   // own, so a line of many tags costs its length, not its square.
   std::string rebuilt;
   bool rebuilding = false;
-  std::size_t pos = 0;
+  std::size_t pos = ShiftWrittenTagsInPlace(line, delta);
   char moved[kLongestWrittenTag];
   while (pos < line.size() && line[pos] == kLineTagBrackets.open) {
     const ShiftedLeadingTag tag = WriteShiftedLeadingTag(std::string_view(line).substr(pos), delta, moved);

@@ -139,6 +139,14 @@ TEST(ShiftLineTags, ShiftsOnlyTheLeadingRunOfReadableTags) {
       {"[00:01.00][01:02:03][00:02.00]x", "[00:01.50][01:02:03][00:02.00]x"},
       {"[ti:Song]", "[ti:Song]"},
       {"", ""},
+      // Near the written form "[mm:ss.xx]": each is read as the loose reading reads it.
+      {"[00:60.00]x", "[01:00.50]x"},
+      {"[0a:01.00]x", "[0a:01.00]x"},
+      {"[00:01.0a]x", "[00:01.50]x"},
+      {"[00:01:00]x", "[00:01:00]x"},
+      {"[\xb9\xb9:01.00]x", "[\xb9\xb9:01.00]x"},
+      {"[00:01.00]\xb9\xb9[00:01.00]", "[00:01.50]\xb9\xb9[00:01.00]"},
+      {"[99:59.49][00:00.00]x", "[99:59.99][00:00.50]x"},
   };
   for (const auto& c : cases) {
     std::string line = c.line;
