@@ -82,17 +82,16 @@ function(zv_add_every_subfolder)
 endfunction()
 
 # zv_use_fast_allocator(target settings): the program allocates with jemalloc, started with the
-# given settings (jemalloc's malloc_conf, such as "thp:always"). Not under the sanitizers, which
-# bring their own allocator.
+# given settings (jemalloc's malloc_conf, such as "thp:always"). Not under the
+# sanitizers, which bring their own allocator.
 function(zv_use_fast_allocator target settings)
   if(ZV_SANITIZE OR ZV_FUZZ)
     return()
   endif()
-  if(NOT TARGET PkgConfig::JEMALLOC)
-    find_package(PkgConfig REQUIRED)
-    pkg_check_modules(JEMALLOC REQUIRED IMPORTED_TARGET GLOBAL jemalloc)
-  endif()
+  # Linked in: starting the program loads no shared library for it and resolves none of its symbols.
+  find_library(ZV_JEMALLOC_STATIC NAMES libjemalloc_pic.a REQUIRED)
+  find_package(Threads REQUIRED)
   target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src/platform/allocator/allocator_settings.cpp)
   target_compile_definitions(${target} PRIVATE "ZV_ALLOCATOR_SETTINGS=\"${settings}\"")
-  target_link_libraries(${target} PRIVATE PkgConfig::JEMALLOC)
+  target_link_libraries(${target} PRIVATE ${ZV_JEMALLOC_STATIC} Threads::Threads ${CMAKE_DL_LIBS} m)
 endfunction()
