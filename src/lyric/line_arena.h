@@ -1,22 +1,29 @@
 #pragma once
-// The bytes of the lines of a text being loaded, one after another, each followed by '\n', in
-// large blocks that never move: an allocation per block in place of one per line, and, the lines
-// counted once all are read, their list can be made at its final size at once.
+// The bytes of a text being loaded, kept as they arrive, in large blocks that never move: the
+// producer of the text writes straight into them, and its lines are found where they lie, with no
+// copy of each line and no allocation per line. Each block holds whole lines, but the last, which
+// ends with the text's last line (unfinished until the text is complete): a line that would cross
+// into a new block moves into it.
+//
+// The text's lines are cut at every "\n", a '\r' right before it belonging to the break; the bytes
+// after the last "\n" are the last line, as they are (none when the text ends with a break).
 #include <cstddef>
 #include <cstring>
 #include <memory>
-#include <string_view>
 #include <vector>
 
 namespace zv {
 
 class LineArena {
  public:
-  // Keeps a copy of the line (which holds no '\n') after the lines kept so far.
-  void Keep(std::string_view line);
-  std::size_t LineCount() const { return lineCount_; }
-  // Calls visit(data, size) for each line kept, in order: its copy, which stays where it is as
-  // long as the arena, for the visitor to change in place.
+  // Where `size` more bytes of the text may be written; Commit then says how many were.
+  char* Room(std::size_t size);
+  // Takes the first `count` bytes (at most the size asked for) written at Room into the text.
+  void Commit(std::size_t count);
+  // The lines of the text, once it is complete.
+  std::size_t LineCount() const { return breaks_ + 1; }
+  // Calls visit(data, size) for each line, in order, once the text is complete: the line's bytes
+  // where they stay as long as the arena, for the visitor to change in place.
   template <typename Visit>
   void ForEachLine(Visit visit);
 
@@ -30,20 +37,23 @@ class LineArena {
   };
 
   std::vector<Block> blocks_;
-  std::size_t lineCount_ = 0;
+  std::size_t breaks_ = 0;  // the "\n" in the text
 };
 
 template <typename Visit>
 void LineArena::ForEachLine(Visit visit) {
+  char* line = nullptr;
+  char* end = nullptr;
   for (Block& block : blocks_) {
-    char* line = block.bytes.get();
-    char* const end = line + block.used;
-    while (line < end) {
-      char* const lineEnd = static_cast<char*>(std::memchr(line, '\n', static_cast<std::size_t>(end - line)));
-      visit(line, static_cast<std::size_t>(lineEnd - line));
-      line = lineEnd + 1;
+    line = block.bytes.get();
+    end = line + block.used;
+    for (char* lineBreak; (lineBreak = static_cast<char*>(std::memchr(line, '\n', static_cast<std::size_t>(end - line))));
+         line = lineBreak + 1) {
+      const std::size_t size = static_cast<std::size_t>(lineBreak - line);
+      visit(line, size > 0 && lineBreak[-1] == '\r' ? size - 1 : size);
     }
   }
+  visit(line, static_cast<std::size_t>(end - line));
 }
 
 }  // namespace zv

@@ -63,22 +63,17 @@ int WriteToFile(std::FILE* file, char* buffer, long count, long* transferred) {
   return *transferred == count ? 0 : 1;
 }
 
-// Reads what the producer supplies into lines of unchecked bytes, kept in `arena`. The bytes are
-// kept a line at a time as they arrive, so that no more than the text itself and one piece are
-// held, and the lines are listed once all are read, so that their list is made at its size at
-// once; false when the producer reports an error.
+// Reads what the producer supplies into lines of unchecked bytes, kept in `arena`. The producer
+// writes straight into the arena, so that no more than the text itself is held, and the lines are
+// listed once all are read, so that their list is made at its size at once; false when the
+// producer reports an error.
 bool ReadLines(std::FILE* file, const EditStreamCallback& producer, std::vector<StoredText>& lines, LineArena& arena) {
-  LineDecoder splitter;
-  const auto keep = [&arena](std::string_view line) { arena.Keep(line); };
-  std::vector<char> buffer(kStreamRequestBytes);
   for (;;) {
     long count = 0;
-    if (producer(file, buffer.data(), kStreamRequestBytes, &count) != 0) return false;
+    if (producer(file, arena.Room(kStreamRequestBytes), kStreamRequestBytes, &count) != 0) return false;
     if (count <= 0) break;
-    const std::size_t size = static_cast<std::size_t>(std::min(count, kStreamRequestBytes));
-    splitter.SplitLines(std::string_view(buffer.data(), size), keep);
+    arena.Commit(static_cast<std::size_t>(std::min(count, kStreamRequestBytes)));
   }
-  splitter.FinishLines(keep);
   lines.reserve(arena.LineCount());
   arena.ForEachLine([&](char* line, std::size_t size) { lines.push_back(StoredText::FromUncheckedKeptAnsi(line, size)); });
   return true;

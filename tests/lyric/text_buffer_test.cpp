@@ -45,6 +45,29 @@ TEST(TextBuffer, LineStartsStayRightThroughEditsAnywhere) {
   }
 }
 
+// A text's lines are cut at each "\n" or "\r\n" wherever the requests end, a line far longer
+// than a request or a block of the loader's included, and a '\r' elsewhere stays in its line.
+TEST(TextBuffer, LinesAreCutAtEveryBreakHoweverLong) {
+  const std::string huge(3 << 20, 'h');
+  const struct {
+    std::string text;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"", {""}},
+      {"x\n", {"x", ""}},
+      {"a\r\r\nb\r", {"a\r", "b\r"}},
+      {"\r\n\n", {"", "", ""}},
+      {huge + "\r\nend", {huge, "end"}},
+      {"start\n" + huge, {"start", huge}},
+  };
+  for (const auto& c : cases) {
+    zv::TextBuffer buffer;
+    ASSERT_EQ(buffer.StreamInText(StringProducer(c.text)), 1);
+    ASSERT_EQ(buffer.GetLineCount(), static_cast<int>(c.lines.size())) << c.text.size();
+    for (std::size_t i = 0; i < c.lines.size(); ++i) EXPECT_EQ(buffer.GetLine(static_cast<int>(i)), c.lines[i]) << i;
+  }
+}
+
 // A text loaded whole keeps its lines side by side in shared blocks: lines that span several
 // blocks, a line longer than a block, and edits of the same or another size in place must leave
 // every other line as it was, also after a second text is loaded over it.

@@ -113,8 +113,13 @@ bool AtomicFile::OpenMemory() {
   memoryWritten_.clear();
   memoryWritten_.reserve(memoryExpected_);
   file_ = fopencookie(&memoryWritten_, "w", appending);
-  if (!file_) failure_ = ErrorText(errno);
-  return file_ != nullptr;
+  if (!file_) {
+    failure_ = ErrorText(errno);
+    return false;
+  }
+  // Unbuffered: what is written goes straight into the string, not through a buffer first.
+  std::setvbuf(file_, nullptr, _IONBF, 0);
+  return true;
 }
 
 bool AtomicFile::CommitMemory() {
