@@ -85,15 +85,13 @@ bool LyricDocument::LoadLyricFrom(std::FILE* stream, const std::string& path) {
   if (!editor_) return false;
   DecodedLyric decoded = ReadDecodedLyric(stream, readLimit_, readEncoding_);
   if (decoded.status.problem != LyricReadProblem::None) return RefuseLoad(path, decoded.status);
-  std::FILE* text = fmemopen(decoded.text.data(), decoded.text.size(), "r");
-  if (!text) return RefuseLoad(path, {LyricReadProblem::ReadError, errno, 0});
   // The header is read aside: a file that fails part-way must leave the one in use as it was.
   LyricHeader header;
   LyricReadingFilter filter(header, decoded.text.size());
+  filter.ReadFrom(decoded.text);
   editor_->StreamInText([&](std::FILE*, char* buffer, long count, long* transferred) {
-    return filter(text, buffer, count, transferred);
+    return filter(nullptr, buffer, count, transferred);
   });
-  std::fclose(text);
   if (filter.Status().problem != LyricReadProblem::None) return RefuseLoad(path, filter.Status());
   readStatus_ = LyricReadStatus();
   lyricPath_ = path;

@@ -19,10 +19,19 @@ std::string DescribeLyricReadProblem(const LyricReadStatus& status) {
   }
 }
 
+void LyricReadingFilter::ReadFrom(std::string_view text) {
+  bytes_ = text.data();
+  start_ = 0;
+  end_ = text.size();
+  atEnd_ = true;
+  inMemory_ = true;
+}
+
 bool LyricReadingFilter::Refill(std::FILE* file, std::size_t wanted) {
   if (end_ - start_ >= wanted) return true;
   if (status_.problem != LyricReadProblem::None || atEnd_) return false;
   if (block_.empty()) block_.resize(kBlockBytes);
+  bytes_ = block_.data();
   std::memmove(block_.data(), block_.data() + start_, end_ - start_);
   end_ -= start_;
   start_ = 0;
@@ -50,7 +59,7 @@ bool LyricReadingFilter::Take(std::size_t count) {
 bool LyricReadingFilter::ReadPiece(std::FILE* file, std::string& piece) {
   piece.clear();
   while (piece.size() < kPieceBytes && Refill(file, 1)) {
-    const char* begin = block_.data() + start_;
+    const char* begin = bytes_ + start_;
     const std::size_t available = std::min(end_ - start_, kPieceBytes - piece.size());
     const char* newline = static_cast<const char*>(std::memchr(begin, '\n', available));
     if (newline) {
@@ -69,7 +78,7 @@ bool LyricReadingFilter::ReadPiece(std::FILE* file, std::string& piece) {
     if (!Take(taken + (endsInCr ? 1 : 0))) break;
     piece.append(begin, taken);
     if (!endsInCr) continue;
-    const bool crLf = Refill(file, 1) && block_[start_] == '\n';
+    const bool crLf = Refill(file, 1) && bytes_[start_] == '\n';
     if (crLf && !Take(1)) break;
     piece += crLf ? '\n' : '\r';
     if (crLf) break;
@@ -92,7 +101,7 @@ bool LyricReadingFilter::NextTextPiece(std::FILE* file, std::string& piece) {
 
 int LyricReadingFilter::operator()(std::FILE* file, char* buffer, long count, long* transferred) {
   *transferred = 0;
-  if (!file || count <= 0) return 0;
+  if ((!file && !inMemory_) || count <= 0) return 0;
   long copied = 0;
   for (;;) {
     if (held_.empty()) {

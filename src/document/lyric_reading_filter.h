@@ -14,6 +14,7 @@
 // non-zero, so the editor keeps the text it had.
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "lyric/header.h"
@@ -54,6 +55,10 @@ class LyricReadingFilter {
   // The producer of the editor's StreamInText or LoadFromFile, reading `file`. Answers 1 (the
   // editor then keeps its text) once reading failed or passed the limit.
   int operator()(std::FILE* file, char* buffer, long count, long* transferred);
+  // Reads `text`, which must stay as long as the filter reads, in place of a file: the file handed
+  // to operator() is then not used. A text already in memory is read where it is, not copied
+  // through a stream and a block first.
+  void ReadFrom(std::string_view text);
 
   // None while reading goes well; ReadError or TooLarge once it failed.
   const LyricReadStatus& Status() const { return status_; }
@@ -73,12 +78,15 @@ class LyricReadingFilter {
   const std::size_t byteLimit_;
   std::size_t bytesRead_ = 0;
   LyricReadStatus status_;
-  // The file is read a block at a time; the unread bytes are block_[start_, end_).
+  // The file is read a block at a time; the unread bytes are bytes_[start_, end_), in the block
+  // or in the text read from memory.
   static constexpr std::size_t kBlockBytes = 1 << 16;
   std::vector<char> block_;
+  const char* bytes_ = nullptr;
   std::size_t start_ = 0;
   std::size_t end_ = 0;
   bool atEnd_ = false;
+  bool inMemory_ = false;
   std::string held_;
   bool atLineStart_ = true;
   bool inHeaderLine_ = false;
