@@ -190,20 +190,19 @@ class RecordProducer {
 
 }  // namespace
 
-LineText::LineText(std::string text) {
-  const std::size_t size = text.size();
-  *this = LineText(std::make_shared<const std::string>(std::move(text)), 0, size);
-}
-
-LineText::LineText(std::shared_ptr<const std::string> block, std::string_view text) {
-  const auto offset = static_cast<std::size_t>(text.data() - block->data());
-  *this = LineText(std::move(block), offset, text.size());
-}
-
-LineText::LineText(std::shared_ptr<const std::string> block, std::size_t offset, std::size_t size)
-    : block_(std::move(block)), offset_(static_cast<std::uint32_t>(offset)), size_(static_cast<std::uint32_t>(size)) {
+LineText::LineText(std::string text) : block_(new Block{std::move(text), 1}), size_(0) {
+  const std::size_t size = block_->text.size();
   // A text larger than 32 bits can count would be cut; no lyric comes near (it is read up to 256 MB).
-  if (offset + size > UINT32_MAX) throw std::length_error("a line text beyond 4 GB");
+  if (size > UINT32_MAX) {
+    Release();
+    throw std::length_error("a line text beyond 4 GB");
+  }
+  size_ = static_cast<std::uint32_t>(size);
+}
+
+LineText::LineText(Block* block, std::size_t offset, std::size_t size)
+    : block_(block), offset_(static_cast<std::uint32_t>(offset)), size_(static_cast<std::uint32_t>(size)) {
+  if (block_) ++block_->viewers;
 }
 
 namespace {
@@ -231,16 +230,18 @@ void GiveText(const LineText& text, std::size_t first, RecordList& list) {
 void SplitLines(const LyricBuffer& buffer, RecordList& list) {
   // The text encoded in one pass and cut at its breaks, in place of a fresh string per line; the
   // records' texts are views into it, which keep it as long as any of them lives.
-  const auto text = std::make_shared<const std::string>(buffer.GetWholeText());
+  const LineText text(buffer.GetWholeText());
   const int lines = buffer.GetLineCount();
   // Room for two records a line: more than most lyrics need, and room never written costs no
   // memory, while growing the list would copy every record into memory touched afresh.
   list.reserve(list.size() + 2 * static_cast<std::size_t>(lines));
-  std::string_view rest = *text;
+  const std::string_view whole = text.View();
+  std::string_view rest = whole;
   for (int index = 0; index < lines; ++index) {
     const std::size_t end = std::min(rest.find('\n'), rest.size());
     const std::size_t first = list.size();
-    GiveText(LineText(text, AppendTagRecords(index, rest.substr(0, end), list)), first, list);
+    const std::string_view lineText = AppendTagRecords(index, rest.substr(0, end), list);
+    GiveText(text.Part(static_cast<std::size_t>(lineText.data() - whole.data()), lineText.size()), first, list);
     rest.remove_prefix(std::min(end + 1, rest.size()));
   }
 }

@@ -4,7 +4,6 @@
 // line per tag).
 #include <algorithm>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,15 +17,30 @@ constexpr int NoTime = -10000;
 // The text of a line after its leading tags: a view into a block of characters that the records
 // of the line share, so a line with many tags costs its length once, and that the lines of a
 // whole text share too, so the lines cost one block, not one each.
+//
+// The block is kept as long as a text views it, by a count of its own, not atomic: records are
+// made, sorted and dropped on one thread, and an atomic count (a shared_ptr's) was a locked
+// instruction for every record made and every record dropped.
 class LineText {
  public:
   LineText() = default;
   // A block of its own.
   explicit LineText(std::string text);
-  // The characters `text` of `block`, which the text keeps alive.
-  LineText(std::shared_ptr<const std::string> block, std::string_view text);
+  LineText(const LineText& other) : LineText(other.block_, other.offset_, other.size_) {}
+  LineText(LineText&& other) noexcept : block_(other.block_), offset_(other.offset_), size_(other.size_) {
+    other.block_ = nullptr;
+  }
+  LineText& operator=(LineText other) noexcept {
+    std::swap(block_, other.block_);
+    offset_ = other.offset_;
+    size_ = other.size_;
+    return *this;
+  }
+  ~LineText() { Release(); }
 
-  std::string_view View() const { return block_ ? std::string_view(*block_).substr(offset_, size_) : std::string_view(); }
+  std::string_view View() const {
+    return block_ ? std::string_view(block_->text).substr(offset_, size_) : std::string_view();
+  }
   // `count` characters from `from` on, of the same block.
   LineText Part(std::size_t from, std::size_t count) const {
     return LineText(block_, offset_ + from, std::min<std::size_t>(count, size_ - from));
@@ -37,11 +51,19 @@ class LineText {
   }
 
  private:
-  LineText(std::shared_ptr<const std::string> block, std::size_t offset, std::size_t size);
+  struct Block {
+    std::string text;
+    std::size_t viewers;  // the texts that view it
+  };
+
+  LineText(Block* block, std::size_t offset, std::size_t size);
+  void Release() {
+    if (block_ && --block_->viewers == 0) delete block_;
+  }
 
   // Where the characters lie in the block, in 32 bits: a lyric is far smaller than 4 GB, and a
-  // record of 64 bytes fills one cache line when a sort moves it.
-  std::shared_ptr<const std::string> block_;
+  // record stays small when a sort moves it.
+  Block* block_ = nullptr;
   std::uint32_t offset_ = 0;
   std::uint32_t size_ = 0;
 };
