@@ -66,6 +66,11 @@ long StoredText::Length() const {
   return static_cast<long>(Wide().size());
 }
 
+std::size_t StoredText::AnsiSizeBound() const {
+  // A unit is encoded in two bytes at most: a four-byte code stands for two units.
+  return IsPlain() ? Plain().size() : 2 * Wide().size();
+}
+
 StoredText StoredText::Slice(long from, long to) const {
   if (IsPlain()) {
     const auto [begin, count] = BytesOfUnits(Plain(), from, to);

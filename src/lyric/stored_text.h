@@ -37,6 +37,8 @@ class StoredText {
   static StoredText FromUtf16(std::u16string units);
 
   long Length() const;  // in UTF-16 units
+  // At least the bytes AppendAnsiTo appends, and exactly those when the text is kept as its bytes.
+  std::size_t AnsiSizeBound() const;
   // The units [from, to).
   StoredText Slice(long from, long to) const;
   // Replaces the units [from, to) by `inserted`.

@@ -133,11 +133,15 @@ std::string TextBuffer::GetLine(int line) const {
 
 std::string TextBuffer::GetWholeText() const {
   std::string text;
-  // Room for two bytes a character; encoding grows it only for the rare longer codes. Lines not
-  // checked yet are their bytes, whose count is not known at once.
-  if (measured_) text.reserve(2 * static_cast<std::size_t>(offsets_.Total()));
+  text.reserve(AnsiSizeBound());
   AppendAnsiLines(lines_, text);
   return text;
+}
+
+std::size_t TextBuffer::AnsiSizeBound() const {
+  std::size_t bytes = 2 * (lines_.size() - 1);  // the line breaks, "\r\n"
+  for (const StoredText& line : lines_) bytes += line.AnsiSizeBound();
+  return bytes;
 }
 
 void TextBuffer::RewriteLines(const std::function<bool(std::string& line)>& rewrite) {

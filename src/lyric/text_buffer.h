@@ -27,6 +27,9 @@ class TextBuffer : public LyricBuffer {
   int LineFromChar(long position = -1) const override;
   std::string GetLine(int line) const override;
   std::string GetWholeText() const override;
+  // At least the bytes GetWholeText gives (and SaveToFile writes), and exactly those when every
+  // line is kept as its bytes: room made at once for the text, which then never grows.
+  std::size_t AnsiSizeBound() const;
   void RewriteLines(const std::function<bool(std::string& line)>& rewrite) override;
   void GetSel(long& start, long& end) const override;
   void SetSel(long start, long end) override;

@@ -1,7 +1,5 @@
 #include "app/zvlrc/lyric_transform.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <exception>
@@ -35,10 +33,6 @@ LyricTransform::LyricTransform() : document_(nullptr, &fields_, nullptr, nullptr
 bool LyricTransform::Load(const ZvlrcCommand& command, const std::string& input) {
   if (command.action == ZvlrcAction::Convert) return LoadConverted(command, input);
   document_.SetReadEncoding(command.fromEncoding);
-  struct stat info {};
-  if (stat(ReadablePath(input).c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
-    inputBytes_ = static_cast<std::size_t>(info.st_size);
-  }
   if (!document_.LoadLyric(ReadablePath(input))) {
     readFailure_ = DescribeLyricReadProblem(document_.LastReadStatus());
     return false;
@@ -84,9 +78,10 @@ bool LyricTransform::Render(std::string& bytes) {
     bytes = *converted_;
     return true;
   }
-  // Room for about the file read, made at once: a result of megabytes grown by doubling would be
-  // copied again and again into memory touched afresh. A result that is larger still grows.
-  AtomicFile memory = AtomicFile::InMemory(bytes, inputBytes_ + inputBytes_ / 16 + 4096);
+  // Room for the whole result made at once (the text and a header block of a few lines): a result
+  // of megabytes grown by doubling would be copied again and again into memory touched afresh.
+  constexpr std::size_t kHeaderRoom = 4096;
+  AtomicFile memory = AtomicFile::InMemory(bytes, editor_.AnsiSizeBound() + kHeaderRoom);
   const bool made = document_.WriteLyric(memory);
   writeFailure_ = document_.WriteFailure();
   return made;

@@ -38,7 +38,6 @@ class LyricTransform {
   HeaderFieldValues fields_;
   LyricDocument document_;
   std::optional<std::string> converted_;  // the result of "convert"
-  std::size_t inputBytes_ = 0;            // the size of the file read, when it is a regular file
   std::string readFailure_;
   std::string writeFailure_;
 };
