@@ -112,7 +112,8 @@ constexpr std::size_t kWrittenTagLength = 10;
 // Reads "[mm:ss.xx]" at `at`, which has ten characters, into `tag`; false when they are not such
 // a tag. The eight characters between the brackets are read and checked as one 64-bit word, in
 // place of a test and a branch each: every line of a lyric has such a tag or several.
-bool ReadWrittenTag(const char* at, TagBrackets brackets, PlainTag& tag) {
+// Always inlined: called for every tag, it costs little more than the call itself.
+__attribute__((always_inline)) inline bool ReadWrittenTag(const char* at, TagBrackets brackets, PlainTag& tag) {
   if (at[0] != brackets.open || at[kWrittenTagLength - 1] != brackets.close) return false;
   std::uint64_t word;
   std::memcpy(&word, at + 1, sizeof word);
@@ -238,6 +239,10 @@ int TimeTagToCentiseconds(std::string_view tag, TagBrackets brackets) {
 
 LeadingTimeTag ReadLeadingTimeTag(std::string_view text) {
   if (text.empty() || text[0] != kLineTagBrackets.open) return {};  // the text after a line's tags
+  PlainTag written;
+  if (text.size() >= kWrittenTagLength && ReadWrittenTag(text.data(), kLineTagBrackets, written)) {
+    return {kWrittenTagLength, written.minutes * 6000 + written.seconds * 100 + written.hundredths};
+  }
   const PlainTag plain = ReadPlainTag(text, kLineTagBrackets);
   if (plain.length != 0) {
     return {plain.length, SaturatedCentiseconds(plain.minutes, plain.seconds, plain.hundredths)};
