@@ -147,6 +147,18 @@ class RecordProducer {
   int operator()(std::FILE*, char* buffer, long count, long* transferred) {
     std::size_t filled = 0;
     const std::size_t room = static_cast<std::size_t>(count);
+    // Whole records while they fit, each copied in three pieces straight; the rest part by part.
+    for (; part_ == 0 && offset_ == 0 && next_ < list_.size(); ++next_) {
+      const TimedLineRecord& record = list_[next_];
+      const std::string_view text = record.Text();
+      if (room - filled < record.tag.size() + text.size() + 2) break;
+      char* at = std::copy(record.tag.begin(), record.tag.end(), buffer + filled);
+      at = std::copy(text.begin(), text.end(), at);
+      at[0] = '\r';
+      at[1] = '\n';
+      filled = static_cast<std::size_t>(at + 2 - buffer);
+      AskForTextsAhead();
+    }
     while (filled < room && next_ < list_.size()) {
       const std::string_view part = Part();
       const std::size_t piece = std::min(part.size() - offset_, room - filled);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdio>
 #include <random>
 #include <set>
 
@@ -127,6 +128,25 @@ TEST_F(SortingTest, LinesLongerThanARequestAreSortedWhole) {
   Load("[00:09.00]" + longText + "\r\n[00:01.00]" + std::string(2100, 'y') + "\r\n[00:05.00]z");
   zv::SortLyric(buffer_, 2, records_);
   EXPECT_EQ(Text(), "[00:01.00]" + std::string(2100, 'y') + "\r\n[00:05.00]z\r\n[00:09.00]" + longText + "\r\n");
+}
+
+// The sorted text is handed to the buffer a request at a time: records of every length fall across
+// the ends of requests at every place, within a tag, within a text and within a line break.
+TEST_F(SortingTest, RecordsAcrossTheEndsOfRequestsAreHandedOutWhole) {
+  constexpr int kLines = 3000;
+  // Line i is timed kLines - 1 - i centiseconds in, so the text stands latest first.
+  const auto line = [](int i) {
+    const int time = kLines - 1 - i;
+    char tag[16];
+    std::snprintf(tag, sizeof tag, "[%02d:%02d.%02d]", time / 6000, time / 100 % 60, time % 100);
+    return tag + std::string(static_cast<std::size_t>(i % 23), static_cast<char>('a' + i % 26)) + "\r\n";
+  };
+  std::string text, expected;
+  for (int i = 0; i < kLines; ++i) text += line(i);
+  for (int i = kLines - 1; i >= 0; --i) expected += line(i);
+  Load(text);
+  zv::SortLyric(buffer_, 2, records_);
+  EXPECT_EQ(Text(), expected);
 }
 
 // A long line with many tags is held once by all its records, however many there are, and comes
