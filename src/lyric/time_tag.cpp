@@ -300,10 +300,11 @@ std::size_t ShiftWrittenTagsInPlace(std::string& line, long long deltaCentisecon
     const long long moved = Clamp((tag.minutes * 60LL + tag.seconds) * 100LL + tag.hundredths + delta, 0,
                                   kLargestTagCentiseconds);
     if (moved >= kHundredMinutes) break;
+    const auto time = static_cast<std::uint32_t>(moved);  // in 32 bits, where dividing is cheaper
     char* const at = &line[pos];
-    WriteTwoDigits(at + 1, moved / 6000);
-    WriteTwoDigits(at + 4, moved / 100 % 60);
-    WriteTwoDigits(at + 7, moved % 100);
+    WriteTwoDigits(at + 1, time / 6000);
+    WriteTwoDigits(at + 4, time / 100 % 60);
+    WriteTwoDigits(at + 7, time % 100);
     pos += kWrittenTagLength;
   }
   return pos;
@@ -319,14 +320,14 @@ bool ShiftTimeTagBy(std::string& tag, long long deltaCentiseconds, TagBrackets b
   return true;
 }
 
-bool ShiftLineTags(std::string& line, double deltaSeconds) {
-  const long long delta = DeltaCentiseconds(deltaSeconds);
-  // A moved tag as long as the tag it replaces, as nearly every one is, is written where that
-  // stands. From the first that is not, the tags are built front to back in a string of their
-  // own, so a line of many tags costs its length, not its square.
-  std::string rebuilt;
+namespace {
+
+// Moves the tags from `pos` on, the rest of the line's leading run, which starts there, and returns
+// its end. A moved tag as long as the tag it replaces is written where that stands. From the first
+// that is not, the tags are built front to back in `rebuilt`, so a line of many tags costs its
+// length, not its square; the line's first `pos` bytes, as returned, are then to be replaced by it.
+std::size_t ShiftOtherLeadingTags(std::string& line, std::size_t pos, long long delta, std::string& rebuilt) {
   bool rebuilding = false;
-  std::size_t pos = ShiftWrittenTagsInPlace(line, delta);
   char moved[kLongestWrittenTag];
   while (pos < line.size() && line[pos] == kLineTagBrackets.open) {
     const ShiftedLeadingTag tag = WriteShiftedLeadingTag(std::string_view(line).substr(pos), delta, moved);
@@ -343,9 +344,24 @@ bool ShiftLineTags(std::string& line, double deltaSeconds) {
     }
     pos += tag.length;
   }
-  const std::size_t tagsEnd = pos + LeadingTimeTagsLength(std::string_view(line).substr(pos));
+  return pos;
+}
+
+}  // namespace
+
+bool ShiftLineTags(std::string& line, double deltaSeconds) {
+  const long long delta = DeltaCentiseconds(deltaSeconds);
+  // Nearly every line's tags are written "[mm:ss.xx]" and stay so: those are moved in place, and
+  // only a line with other tags goes the longer way.
+  std::size_t pos = ShiftWrittenTagsInPlace(line, delta);
+  std::string rebuilt;
+  std::size_t tagsEnd = pos;
+  if (pos < line.size() && line[pos] == kLineTagBrackets.open) {
+    pos = ShiftOtherLeadingTags(line, pos, delta, rebuilt);
+    tagsEnd = pos + LeadingTimeTagsLength(std::string_view(line).substr(pos));
+  }
   const bool wordsShifted = ShiftWordTags(line, tagsEnd, delta);
-  if (rebuilding) line.replace(0, pos, rebuilt);
+  if (!rebuilt.empty()) line.replace(0, pos, rebuilt);
   return pos != 0 || wordsShifted;
 }
 

@@ -44,9 +44,10 @@ std::vector<TextSpan> FindWordTags(std::string_view text, std::size_t from) {
 
 bool HasWordTags(std::string_view line) { return !FindWordTags(line, LeadingTimeTagsLength(line)).empty(); }
 
-bool ShiftWordTags(std::string& text, std::size_t from, long long deltaCentiseconds) {
-  // As most lines: no '<' after the line's tags.
-  if (from >= text.size() || !std::memchr(text.data() + from, kWordTagBrackets.open, text.size() - from)) return false;
+namespace {
+
+// ShiftWordTags for a text with a '<' after `from`.
+bool ShiftFoundWordTags(std::string& text, std::size_t from, long long deltaCentiseconds) {
   const std::vector<TextSpan> tags = FindWordTags(text, from);
   // Built front to back in one pass, so a line of many tags costs its length, not its square.
   std::string shifted;
@@ -65,6 +66,14 @@ bool ShiftWordTags(std::string& text, std::size_t from, long long deltaCentiseco
   shifted.append(text, copied, std::string::npos);
   text.swap(shifted);
   return true;
+}
+
+}  // namespace
+
+bool ShiftWordTags(std::string& text, std::size_t from, long long deltaCentiseconds) {
+  // As most lines: no '<' after the line's tags. Told apart before anything else is set up.
+  if (from >= text.size() || !std::memchr(text.data() + from, kWordTagBrackets.open, text.size() - from)) return false;
+  return ShiftFoundWordTags(text, from, deltaCentiseconds);
 }
 
 std::string StripWordTags(std::string_view line) {
