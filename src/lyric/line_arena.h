@@ -47,10 +47,10 @@ void LineArena::ForEachLine(Visit visit) {
   for (Block& block : blocks_) {
     line = block.bytes.get();
     end = line + block.used;
-    for (char* lineBreak; (lineBreak = static_cast<char*>(std::memchr(line, '\n', static_cast<std::size_t>(end - line))));
-         line = lineBreak + 1) {
+    while (char* const lineBreak = static_cast<char*>(std::memchr(line, '\n', static_cast<std::size_t>(end - line)))) {
       const std::size_t size = static_cast<std::size_t>(lineBreak - line);
       visit(line, size > 0 && lineBreak[-1] == '\r' ? size - 1 : size);
+      line = lineBreak + 1;
     }
   }
   visit(line, static_cast<std::size_t>(end - line));

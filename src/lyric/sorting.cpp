@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <memory>
 #include <numeric>
 #include <stdexcept>
 #include <string_view>
@@ -18,30 +19,42 @@ bool IsTimed(const TimedLineRecord& record) { return !record.tag.empty(); }
 
 bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-// Record times are ints; an untagged record above every tagged one goes just before the earliest.
-constexpr long long kBeforeEveryTime = static_cast<long long>(INT_MIN) - 1;
+// A record's place in the order in one word: its time in the order, counted from INT_MIN, above
+// its index in the list. Eight bytes a record, where a sort moves every key a few times.
+using SortKey = std::uint64_t;
+constexpr int kIndexBits = 32;
 
-// A record's time in the order and its index in the list.
-struct SortKey {
-  long long time;
-  std::size_t index;
-};
+std::size_t IndexOf(SortKey key) { return static_cast<std::uint32_t>(key); }
+
+// Record times are ints. An untagged record above every tagged one goes just before the earliest:
+// it takes INT_MIN, and since such records come before every tagged one in the list, they still
+// come first among records of that time.
+SortKey MakeKey(long long time, std::size_t index) {
+  const auto fromEarliest = static_cast<std::uint64_t>(std::max<long long>(time, INT_MIN) - INT_MIN);
+  return (fromEarliest << kIndexBits) | index;
+}
 
 // The keys of the records in the order of their lines, and of their indexes within a line.
 std::vector<SortKey> SortKeys(const RecordList& list) {
-  std::vector<std::size_t> byLine(list.size());
-  std::iota(byLine.begin(), byLine.end(), 0);
-  const auto lineOrder = [&list](std::size_t a, std::size_t b) { return list[a].line < list[b].line; };
-  if (!std::is_sorted(byLine.begin(), byLine.end(), lineOrder)) std::stable_sort(byLine.begin(), byLine.end(), lineOrder);
+  if (list.size() > UINT32_MAX) throw std::length_error("more records than a sort can count");
+  // Records come in line order nearly always; only otherwise are their indexes put in it.
+  std::vector<std::size_t> byLine;
+  if (!std::is_sorted(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.line < b.line; })) {
+    byLine.resize(list.size());
+    std::iota(byLine.begin(), byLine.end(), 0);
+    std::stable_sort(byLine.begin(), byLine.end(),
+                     [&list](std::size_t a, std::size_t b) { return list[a].line < list[b].line; });
+  }
+  const auto recordAt = [&byLine](std::size_t k) { return byLine.empty() ? k : byLine[k]; };
   std::vector<SortKey> keys;
   keys.reserve(list.size());
-  long long latestAbove = kBeforeEveryTime;
-  for (std::size_t group = 0; group < byLine.size();) {
+  long long latestAbove = INT_MIN;
+  for (std::size_t group = 0; group < list.size();) {
     std::size_t groupEnd = group;
     long long latestInLine = latestAbove;
-    for (; groupEnd < byLine.size() && list[byLine[groupEnd]].line == list[byLine[group]].line; ++groupEnd) {
-      std::size_t i = byLine[groupEnd];
-      keys.push_back({IsTimed(list[i]) ? list[i].time : latestAbove, i});
+    for (; groupEnd < list.size() && list[recordAt(groupEnd)].line == list[recordAt(group)].line; ++groupEnd) {
+      const std::size_t i = recordAt(groupEnd);
+      keys.push_back(MakeKey(IsTimed(list[i]) ? list[i].time : latestAbove, i));
       if (IsTimed(list[i])) latestInLine = std::max<long long>(latestInLine, list[i].time);
     }
     latestAbove = latestInLine;
@@ -55,25 +68,31 @@ std::vector<SortKey> SortKeys(const RecordList& list) {
 // where a comparison sort takes some twenty comparisons a key, a lyric's times (a few million
 // centiseconds apart) take two passes, and three cover any two times of the records.
 void StableSortByTime(std::vector<SortKey>& keys) {
-  if (keys.size() < 2) return;
-  const auto [earliest, latest] = std::minmax_element(
-      keys.begin(), keys.end(), [](const SortKey& a, const SortKey& b) { return a.time < b.time; });
-  const std::uint64_t base = static_cast<std::uint64_t>(earliest->time);
-  const std::uint64_t spread = static_cast<std::uint64_t>(latest->time) - base;
+  const std::size_t count = keys.size();
+  if (count < 2) return;
+  // The time is the high word of a key, so keys order as their times do.
+  const auto [earliest, latest] = std::minmax_element(keys.begin(), keys.end());
+  const std::uint64_t base = *earliest >> kIndexBits;
+  const std::uint64_t spread = (*latest >> kIndexBits) - base;
   constexpr int kDigitBits = 11;
   constexpr std::size_t kDigits = std::size_t{1} << kDigitBits;
-  std::vector<SortKey> moved(keys.size());
+  // Each pass moves the keys from one array into the other; the second is only written, so it
+  // is not filled first.
+  std::unique_ptr<SortKey[]> spare(new SortKey[count]);
+  SortKey* from = keys.data();
+  SortKey* to = spare.get();
   std::vector<std::size_t> place(kDigits);
-  for (int shift = 0; shift < 64 && (spread >> shift) != 0; shift += kDigitBits) {
-    const auto digit = [base, shift](const SortKey& key) {
-      return static_cast<std::size_t>(((static_cast<std::uint64_t>(key.time) - base) >> shift) & (kDigits - 1));
+  for (int shift = 0; shift < 64 - kIndexBits && (spread >> shift) != 0; shift += kDigitBits) {
+    const auto digit = [base, shift](SortKey key) {
+      return static_cast<std::size_t>((((key >> kIndexBits) - base) >> shift) & (kDigits - 1));
     };
     std::fill(place.begin(), place.end(), 0);
-    for (const SortKey& key : keys) ++place[digit(key)];
+    for (std::size_t k = 0; k < count; ++k) ++place[digit(from[k])];
     std::exclusive_scan(place.begin(), place.end(), place.begin(), std::size_t{0});
-    for (const SortKey& key : keys) moved[place[digit(key)]++] = key;
-    keys.swap(moved);
+    for (std::size_t k = 0; k < count; ++k) to[place[digit(from[k])]++] = from[k];
+    std::swap(from, to);
   }
+  if (from != keys.data()) std::copy(from, from + count, keys.data());
 }
 
 // The keys of the records, in the order the records go: by time, then by line and index.
@@ -92,11 +111,11 @@ void ForEachInSortedOrder(const RecordList& list, Take take) {
   const std::vector<SortKey> keys = SortedKeys(list);
   for (std::size_t k = 0; k < keys.size(); ++k) {
     if (k + kAhead < keys.size()) {
-      const char* ahead = reinterpret_cast<const char*>(&list[keys[k + kAhead].index]);
+      const char* ahead = reinterpret_cast<const char*>(&list[IndexOf(keys[k + kAhead])]);
       __builtin_prefetch(ahead);
       __builtin_prefetch(ahead + sizeof(TimedLineRecord) - 1);
     }
-    take(keys[k].index);
+    take(IndexOf(keys[k]));
   }
 }
 

@@ -75,7 +75,8 @@ bool ReadLines(std::FILE* file, const EditStreamCallback& producer, std::vector<
     arena.Commit(static_cast<std::size_t>(std::min(count, kStreamRequestBytes)));
   }
   lines.reserve(arena.LineCount());
-  arena.ForEachLine([&](char* line, std::size_t size) { lines.push_back(StoredText::FromUncheckedKeptAnsi(line, size)); });
+  arena.ForEachLine(
+      [&](char* line, std::size_t size) { lines.push_back(StoredText::FromUncheckedKeptAnsi(line, size)); });
   return true;
 }
 
