@@ -81,6 +81,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   editor.StreamInText([&](std::FILE*, char* buffer, long count, long* done) { return filter(file, buffer, count, done); });
   std::fclose(file);
 
+  // The same bytes read where they lie in memory give the same text and the same header.
+  zv::LyricHeader memoryHeader;
+  zv::LyricReadingFilter memoryFilter(memoryHeader);
+  memoryFilter.ReadFrom(bytes);
+  zv::TextBuffer memoryEditor;
+  memoryEditor.StreamInText(
+      [&](std::FILE*, char* buffer, long count, long* done) { return memoryFilter(nullptr, buffer, count, done); });
+  if (memoryEditor.GetWholeText() != editor.GetWholeText() || memoryHeader.offset != header.offset ||
+      memoryHeader.title != header.title) {
+    std::abort();
+  }
+
   static const std::string path = OutputPath();
   std::string saved;
   if (editor.GetTextLength() > 0) {
