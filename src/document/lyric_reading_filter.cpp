@@ -27,8 +27,7 @@ void LyricReadingFilter::ReadFrom(std::string_view text) {
   inMemory_ = true;
 }
 
-bool LyricReadingFilter::Refill(std::FILE* file, std::size_t wanted) {
-  if (end_ - start_ >= wanted) return true;
+bool LyricReadingFilter::ReadMore(std::FILE* file, std::size_t wanted) {
   if (status_.problem != LyricReadProblem::None || atEnd_) return false;
   if (block_.empty()) block_.resize(kBlockBytes);
   bytes_ = block_.data();
@@ -46,16 +45,6 @@ bool LyricReadingFilter::Refill(std::FILE* file, std::size_t wanted) {
   return end_ - start_ >= wanted && status_.problem == LyricReadProblem::None;
 }
 
-bool LyricReadingFilter::Take(std::size_t count) {
-  if (count > byteLimit_ - bytesRead_) {
-    status_ = {LyricReadProblem::TooLarge, 0, byteLimit_};
-    return false;
-  }
-  bytesRead_ += count;
-  start_ += count;
-  return true;
-}
-
 bool LyricReadingFilter::ReadPiece(std::FILE* file, std::string& piece) {
   piece.clear();
   while (piece.size() < kPieceBytes && Refill(file, 1)) {
@@ -66,9 +55,10 @@ bool LyricReadingFilter::ReadPiece(std::FILE* file, std::string& piece) {
       // The line ends here; a CR right before its LF is part of the line break, any other stays.
       const std::size_t beforeLf = static_cast<std::size_t>(newline - begin);
       if (!Take(beforeLf + 1)) break;
+      // Appended with its break in one go, a CR LF's CR then written over with the LF.
       const bool crLf = beforeLf > 0 && begin[beforeLf - 1] == '\r';
-      piece.append(begin, crLf ? beforeLf - 1 : beforeLf);
-      piece += '\n';
+      piece.append(begin, crLf ? beforeLf : beforeLf + 1);
+      piece.back() = '\n';
       break;
     }
     // No LF within reach. A CR at the very end may be the first half of a break whose LF is yet

@@ -66,10 +66,20 @@ class LyricReadingFilter {
  private:
   // Makes at least `wanted` unread bytes of the file stand in the block, reading more of it
   // when needed; false when the file has fewer left or reading failed.
-  bool Refill(std::FILE* file, std::size_t wanted);
+  bool Refill(std::FILE* file, std::size_t wanted) { return end_ - start_ >= wanted || ReadMore(file, wanted); }
+  // Refill, when the block has fewer than `wanted` bytes.
+  bool ReadMore(std::FILE* file, std::size_t wanted);
   // Counts `count` unread bytes of the block as read; false, and TooLarge, when they would pass
   // the limit.
-  bool Take(std::size_t count);
+  bool Take(std::size_t count) {
+    if (count > byteLimit_ - bytesRead_) {
+      status_ = {LyricReadProblem::TooLarge, 0, byteLimit_};
+      return false;
+    }
+    bytesRead_ += count;
+    start_ += count;
+    return true;
+  }
   bool ReadPiece(std::FILE* file, std::string& piece);
   // The next piece that goes into the text, filtered; false at the end of the file.
   bool NextTextPiece(std::FILE* file, std::string& piece);
