@@ -67,8 +67,9 @@ long StoredText::Length() const {
 }
 
 std::size_t StoredText::AnsiSizeBound() const {
-  // A unit is encoded in two bytes at most: a four-byte code stands for two units.
-  return IsPlain() ? Plain().size() : 2 * Wide().size();
+  // A unit is encoded in four bytes at most (a four-byte code of its own, or half of one that
+  // stands for a pair of units). Lines kept as units are rare, so the room is of little weight.
+  return IsPlain() ? Plain().size() : 4 * Wide().size();
 }
 
 StoredText StoredText::Slice(long from, long to) const {

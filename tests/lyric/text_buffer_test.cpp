@@ -68,6 +68,20 @@ TEST(TextBuffer, LinesAreCutAtEveryBreakHoweverLong) {
   }
 }
 
+// The room made for the whole text is never short of it: a line of four-byte codes, each one
+// character of one UTF-16 unit, is kept as its units once positions are asked for.
+TEST(TextBuffer, TheSizeBoundCoversEveryLine) {
+  const std::string fourByteCodes = "\x81\x30\x81\x30\x81\x30\x81\x31";  // U+0080 U+0081
+  for (const std::string& text : {std::string("ab\r\n") + fourByteCodes, fourByteCodes + "\r\nx\xCA\xB1"}) {
+    zv::TextBuffer buffer;
+    ASSERT_EQ(buffer.StreamInText(StringProducer(text)), 1);
+    EXPECT_EQ(buffer.AnsiSizeBound(), text.size()) << "kept as bytes: exactly the bytes";
+    buffer.SetSel(0, -1);  // the lines are checked, and the four-byte codes kept as units
+    EXPECT_EQ(buffer.GetWholeText(), text);
+    EXPECT_GE(buffer.AnsiSizeBound(), text.size());
+  }
+}
+
 // A text loaded whole keeps its lines side by side in shared blocks: lines that span several
 // blocks, a line longer than a block, and edits of the same or another size in place must leave
 // every other line as it was, also after a second text is loaded over it.
