@@ -166,19 +166,9 @@ class RecordProducer {
   int operator()(std::FILE*, char* buffer, long count, long* transferred) {
     std::size_t filled = 0;
     const std::size_t room = static_cast<std::size_t>(count);
-    // Whole records while they fit, each copied in three pieces straight; the rest part by part.
-    for (; part_ == 0 && offset_ == 0 && next_ < list_.size(); ++next_) {
-      const TimedLineRecord& record = list_[next_];
-      const std::string_view text = record.Text();
-      if (room - filled < record.tag.size() + text.size() + 2) break;
-      char* at = std::copy(record.tag.begin(), record.tag.end(), buffer + filled);
-      at = std::copy(text.begin(), text.end(), at);
-      at[0] = '\r';
-      at[1] = '\n';
-      filled = static_cast<std::size_t>(at + 2 - buffer);
-      AskForTextsAhead();
-    }
     while (filled < room && next_ < list_.size()) {
+      if (part_ == 0 && offset_ == 0 && PutWholeRecord(buffer, room, filled)) continue;
+      // A record that does not fit whole, or one begun in the request before: part by part.
       const std::string_view part = Part();
       const std::size_t piece = std::min(part.size() - offset_, room - filled);
       std::copy_n(part.data() + offset_, piece, buffer + filled);
@@ -195,6 +185,22 @@ class RecordProducer {
   std::string_view Part() const {
     const TimedLineRecord& record = list_[next_];
     return part_ == 0 ? std::string_view(record.tag) : part_ == 1 ? record.Text() : "\r\n";
+  }
+
+  // Puts the next record (its tag, its text and a line break) at `filled` in three copies and
+  // moves on to the next, when it fits whole in the room left; false when it does not.
+  bool PutWholeRecord(char* buffer, std::size_t room, std::size_t& filled) {
+    const TimedLineRecord& record = list_[next_];
+    const std::string_view text = record.Text();
+    if (room - filled < record.tag.size() + text.size() + 2) return false;
+    char* at = std::copy(record.tag.begin(), record.tag.end(), buffer + filled);
+    at = std::copy(text.begin(), text.end(), at);
+    at[0] = '\r';
+    at[1] = '\n';
+    filled = static_cast<std::size_t>(at + 2 - buffer);
+    ++next_;
+    AskForTextsAhead();
+    return true;
   }
 
   void NextPart() {
