@@ -26,7 +26,7 @@ std::vector<RecordKey> Keys(const zv::LyricBuffer& buffer) {
   zv::RecordList list;
   zv::SplitLines(buffer, list);
   std::vector<RecordKey> keys;
-  for (const zv::TimedLineRecord& record : list) keys.emplace_back(record.tag, WithoutWordTags(std::string(record.Text())));
+  for (const zv::TimedLineRecord& record : list) keys.emplace_back(record.Tag(), WithoutWordTags(std::string(record.Text())));
   std::sort(keys.begin(), keys.end());
   return keys;
 }

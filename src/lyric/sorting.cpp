@@ -15,8 +15,6 @@
 namespace zv {
 namespace {
 
-bool IsTimed(const TimedLineRecord& record) { return !record.tag.empty(); }
-
 bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // A record's place in the order in one word: its time in the order, counted from INT_MIN, above
@@ -54,8 +52,8 @@ std::vector<SortKey> SortKeys(const RecordList& list) {
     long long latestInLine = latestAbove;
     for (; groupEnd < list.size() && list[recordAt(groupEnd)].line == list[recordAt(group)].line; ++groupEnd) {
       const std::size_t i = recordAt(groupEnd);
-      keys.push_back(MakeKey(IsTimed(list[i]) ? list[i].time : latestAbove, i));
-      if (IsTimed(list[i])) latestInLine = std::max<long long>(latestInLine, list[i].time);
+      keys.push_back(MakeKey(list[i].IsTimed() ? list[i].time : latestAbove, i));
+      if (list[i].IsTimed()) latestInLine = std::max<long long>(latestInLine, list[i].time);
     }
     latestAbove = latestInLine;
     group = groupEnd;
@@ -102,10 +100,14 @@ std::vector<SortKey> SortedKeys(const RecordList& list) {
   return keys;
 }
 
+// What a walk over the records in sorted order reads of each: the record alone, or its tag too.
+enum class RecordReading { kRecord, kRecordAndTag };
+
 // Calls `take` with the index of each record in the order of the sorted keys. The records lie in
-// line order, so taking them in time order jumps about in memory: the record some places ahead
-// is asked for early, so that it is in the cache once its turn comes.
-template <typename Take>
+// line order, so taking them in time order jumps about in memory: the record some places ahead is
+// asked for early, so that it is in the cache once its turn comes, and when its tag is read too,
+// the characters of the tag (found in the record, there by then) half as many places ahead.
+template <RecordReading reading, typename Take>
 void ForEachInSortedOrder(const RecordList& list, Take take) {
   constexpr std::size_t kAhead = 8;
   const std::vector<SortKey> keys = SortedKeys(list);
@@ -114,6 +116,9 @@ void ForEachInSortedOrder(const RecordList& list, Take take) {
       const char* ahead = reinterpret_cast<const char*>(&list[IndexOf(keys[k + kAhead])]);
       __builtin_prefetch(ahead);
       __builtin_prefetch(ahead + sizeof(TimedLineRecord) - 1);
+    }
+    if (reading == RecordReading::kRecordAndTag && k + kAhead / 2 < keys.size()) {
+      __builtin_prefetch(list[IndexOf(keys[k + kAhead / 2])].Tag().data());
     }
     take(IndexOf(keys[k]));
   }
@@ -129,8 +134,8 @@ std::vector<std::uint32_t> TextClasses(const RecordList& list) {
   std::unordered_map<std::string_view, std::uint32_t> firstOfText;
   firstOfText.reserve(list.size());
   for (std::size_t i = 0; i < list.size(); ++i) {
-    if (!IsTimed(list[i])) continue;
-    if (i > 0 && IsTimed(list[i - 1]) && list[i - 1].text.SameAs(list[i].text)) {
+    if (!list[i].IsTimed()) continue;
+    if (i > 0 && list[i - 1].IsTimed() && list[i - 1].text.SameAs(list[i].text)) {
       classes[i] = classes[i - 1];
       continue;
     }
@@ -144,16 +149,32 @@ std::vector<std::uint32_t> TextClasses(const RecordList& list) {
 void MergeByText(RecordList& list, RecordList& merged) {
   const std::vector<std::uint32_t> classes = TextClasses(list);
   std::vector<std::uint32_t> mergedAt(list.size(), kNoClass);
-  ForEachInSortedOrder(list, [&](std::size_t index) {
+  // The tags merged into a record after its own, gathered apart and put together once all are in,
+  // so that each tag is copied once however many a text has: for each merged record, the place of
+  // its gathered tags in `laterTags`, or kNoClass while it has none.
+  std::vector<std::uint32_t> laterTagsOf;
+  std::vector<std::string> laterTags;
+  ForEachInSortedOrder<RecordReading::kRecordAndTag>(list, [&](std::size_t index) {
     TimedLineRecord& record = list[index];
     const std::uint32_t textClass = classes[index];
     if (textClass != kNoClass && mergedAt[textClass] != kNoClass) {
-      merged[mergedAt[textClass]].tag += record.tag;
+      std::uint32_t& gathered = laterTagsOf[mergedAt[textClass]];
+      if (gathered == kNoClass) {
+        gathered = static_cast<std::uint32_t>(laterTags.size());
+        laterTags.emplace_back();
+      }
+      laterTags[gathered] += record.Tag();
       return;
     }
     merged.push_back(std::move(record));
+    laterTagsOf.push_back(kNoClass);
     if (textClass != kNoClass) mergedAt[textClass] = static_cast<std::uint32_t>(merged.size() - 1);
   });
+  for (std::size_t at = 0; at < merged.size(); ++at) {
+    if (laterTagsOf[at] == kNoClass) continue;
+    TimedLineRecord& record = merged[at];
+    record.tag = LineText(std::string(record.Tag()).append(laterTags[laterTagsOf[at]]));
+  }
 }
 
 // Hands out the records as tag + text + "\r\n", filling each request; a record longer than a
@@ -184,16 +205,17 @@ class RecordProducer {
   // The part of the current record being handed out: 0 its tag, 1 its text, 2 the line break.
   std::string_view Part() const {
     const TimedLineRecord& record = list_[next_];
-    return part_ == 0 ? std::string_view(record.tag) : part_ == 1 ? record.Text() : "\r\n";
+    return part_ == 0 ? record.Tag() : part_ == 1 ? record.Text() : "\r\n";
   }
 
   // Puts the next record (its tag, its text and a line break) at `filled` in three copies and
   // moves on to the next, when it fits whole in the room left; false when it does not.
   bool PutWholeRecord(char* buffer, std::size_t room, std::size_t& filled) {
     const TimedLineRecord& record = list_[next_];
+    const std::string_view tag = record.Tag();
     const std::string_view text = record.Text();
-    if (room - filled < record.tag.size() + text.size() + 2) return false;
-    char* at = std::copy(record.tag.begin(), record.tag.end(), buffer + filled);
+    if (room - filled < tag.size() + text.size() + 2) return false;
+    char* at = std::copy(tag.begin(), tag.end(), buffer + filled);
     at = std::copy(text.begin(), text.end(), at);
     at[0] = '\r';
     at[1] = '\n';
@@ -244,48 +266,45 @@ LineText::LineText(Block* block, std::size_t offset, std::size_t size)
 
 namespace {
 
-// Appends the records of the leading tags of the line numbered `index`, or one untagged record
-// when it has none, all without their text, and returns the text after the tags with trailing
-// CR and LF removed.
-std::string_view AppendTagRecords(int index, std::string_view line, RecordList& list) {
+// Appends the records of the line numbered `index`, `size` characters of `text` from `from` on:
+// one for each of its leading tags, or one untagged record when it has none. Their tags and texts
+// are parts of `text`; the text is the line after its tags with trailing CR and LF removed.
+void AppendLineRecords(int index, const LineText& text, std::size_t from, std::size_t size, RecordList& list) {
+  std::string_view line = text.View().substr(from, size);
   while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
   const std::size_t first = list.size();
+  std::size_t at = from;
   for (LeadingTimeTag tag = ReadLeadingTimeTag(line); tag.length != 0; tag = ReadLeadingTimeTag(line)) {
-    list.emplace_back(index, line.substr(0, tag.length), tag.centiseconds);
+    list.emplace_back(index, text.Part(at, tag.length), tag.centiseconds, LineText());
     line.remove_prefix(tag.length);
+    at += tag.length;
   }
-  if (list.size() == first) list.emplace_back(index, std::string_view(), NoTime);
-  return line;
-}
-
-void GiveText(const LineText& text, std::size_t first, RecordList& list) {
-  for (std::size_t record = first; record < list.size(); ++record) list[record].text = text;
+  if (list.size() == first) list.emplace_back(index, LineText(), NoTime, LineText());
+  const LineText lineText = text.Part(at, line.size());
+  for (std::size_t record = first; record < list.size(); ++record) list[record].text = lineText;
 }
 
 }  // namespace
 
 void SplitLines(const LyricBuffer& buffer, RecordList& list) {
   // The text encoded in one pass and cut at its breaks, in place of a fresh string per line; the
-  // records' texts are views into it, which keep it as long as any of them lives.
+  // records' tags and texts are views into it, which keep it as long as any of them lives.
   const LineText text(buffer.GetWholeText());
   const int lines = buffer.GetLineCount();
   // Room for two records a line: more than most lyrics need, and room never written costs no
   // memory, while growing the list would copy every record into memory touched afresh.
   list.reserve(list.size() + 2 * static_cast<std::size_t>(lines));
   const std::string_view whole = text.View();
-  std::string_view rest = whole;
+  std::size_t from = 0;
   for (int index = 0; index < lines; ++index) {
-    const std::size_t end = std::min(rest.find('\n'), rest.size());
-    const std::size_t first = list.size();
-    const std::string_view lineText = AppendTagRecords(index, rest.substr(0, end), list);
-    GiveText(text.Part(static_cast<std::size_t>(lineText.data() - whole.data()), lineText.size()), first, list);
-    rest.remove_prefix(std::min(end + 1, rest.size()));
+    const std::size_t end = std::min(whole.find('\n', from), whole.size());
+    AppendLineRecords(index, text, from, end - from, list);
+    from = std::min(end + 1, whole.size());
   }
 }
 
 void SplitLine(int index, std::string_view line, RecordList& list) {
-  const std::size_t first = list.size();
-  GiveText(LineText(std::string(AppendTagRecords(index, line, list))), first, list);
+  AppendLineRecords(index, LineText(std::string(line)), 0, line.size(), list);
 }
 
 namespace {
@@ -340,11 +359,24 @@ void KeepWordTagsWithTheirTag(RecordList& list) {
 }
 
 void SortRecords(RecordList& list) {
-  // Gathered into a new list in the sorted order, each record asked for a few places ahead.
-  RecordList sorted;
-  sorted.reserve(list.size());
-  ForEachInSortedOrder(list, [&](std::size_t index) { sorted.push_back(std::move(list[index])); });
-  list.swap(sorted);
+  // The records are moved where they go in place, cycle by cycle of the order, not gathered into
+  // a new list: that would be a second copy of every record, in memory touched afresh. A key
+  // whose index is its own place marks a record that is where it goes.
+  std::vector<SortKey> keys = SortedKeys(list);
+  for (std::size_t start = 0; start < keys.size(); ++start) {
+    std::size_t from = IndexOf(keys[start]);
+    if (from == start) continue;
+    TimedLineRecord held = std::move(list[start]);
+    std::size_t to = start;
+    while (from != start) {
+      list[to] = std::move(list[from]);
+      keys[to] = to;
+      to = from;
+      from = IndexOf(keys[from]);
+    }
+    list[to] = std::move(held);
+    keys[to] = to;
+  }
 }
 
 void DropEmptyRecords(RecordList& list) {

@@ -38,6 +38,7 @@ class LineText {
   }
   ~LineText() { Release(); }
 
+  bool Empty() const { return size_ == 0; }
   std::string_view View() const {
     return block_ ? std::string_view(block_->text).substr(offset_, size_) : std::string_view();
   }
@@ -70,19 +71,24 @@ class LineText {
 
 struct TimedLineRecord {
   TimedLineRecord() = default;
-  TimedLineRecord(int line, std::string tag, int time, LineText text)
+  TimedLineRecord(int line, LineText tag, int time, LineText text)
       : line(line), time(time), tag(std::move(tag)), text(std::move(text)) {}
-  // A record whose text is given later.
-  TimedLineRecord(int line, std::string_view tag, int time) : line(line), time(time), tag(tag) {}
-  TimedLineRecord(int line, std::string tag, int time, std::string text)
-      : TimedLineRecord(line, std::move(tag), time, LineText(std::move(text))) {}
+  // A record holding copies of the tag and the text.
+  TimedLineRecord(int line, std::string_view tag, int time, std::string_view text)
+      : TimedLineRecord(line, tag.empty() ? LineText() : LineText(std::string(tag)), time, LineText(std::string(text))) {}
 
+  std::string_view Tag() const { return tag.View(); }
   std::string_view Text() const { return text.View(); }
+  bool IsTimed() const { return !tag.Empty(); }
 
-  int line = 0;          // editor line it came from
-  int time = NoTime;     // TimeTagToCentiseconds of the tag; NoTime when untagged
-  std::string tag;       // the tag as written; empty for an untagged line; merged tags after a compressed sort
-  LineText text;         // the line after its leading tags, trailing CR and LF removed
+  int line = 0;       // editor line it came from
+  int time = NoTime;  // TimeTagToCentiseconds of the tag; NoTime when untagged
+  // The tag as written, a view into the characters of its line; empty for an untagged line;
+  // merged tags, in a block of their own, after a compressed sort. A view, not a string of its
+  // own: the records of a lyric are many, and each byte of a record is one more for every sort to
+  // move.
+  LineText tag;
+  LineText text;  // the line after its leading tags, trailing CR and LF removed
 };
 
 using RecordList = std::vector<TimedLineRecord>;

@@ -30,7 +30,8 @@ StoredText StoredText::FromAnsi(std::string_view ansi, long* length) {
 
 StoredText StoredText::FromUncheckedKeptAnsi(char* kept, std::size_t size) {
   StoredText text;
-  text.text_ = KeptBytes{kept, size};
+  text.data_ = kept;
+  text.sizeAndKind_ = (static_cast<std::uint64_t>(size) << kKindBits) | kKept;
   return text;
 }
 
@@ -49,7 +50,8 @@ void StoredText::ReplaceUncheckedBytes(std::size_t begin, std::size_t count, std
 
 StoredText StoredText::FromPlainAnsi(std::string plain) {
   StoredText text;
-  text.text_ = std::make_unique<std::string>(std::move(plain));
+  text.data_ = new std::string(std::move(plain));
+  text.sizeAndKind_ = kOwn;
   return text;
 }
 
@@ -57,7 +59,8 @@ StoredText StoredText::FromUtf16(std::u16string units) {
   std::string plain;
   if (AppendUtf16AsPlainAnsi(units, plain)) return FromPlainAnsi(std::move(plain));
   StoredText text;
-  text.text_ = std::make_unique<std::u16string>(std::move(units));
+  text.data_ = new std::u16string(std::move(units));
+  text.sizeAndKind_ = kWide;
   return text;
 }
 
@@ -137,25 +140,31 @@ void StoredText::AppendUtf16To(std::u16string& out) const {
 }
 
 std::string_view StoredText::Plain() const {
-  if (const auto* kept = std::get_if<KeptBytes>(&text_)) return {kept->data, kept->size};
-  return *std::get<std::unique_ptr<std::string>>(text_);
+  if (KindOf() == kKept) return {static_cast<const char*>(data_), static_cast<std::size_t>(sizeAndKind_ >> kKindBits)};
+  return *static_cast<const std::string*>(data_);
 }
 
 std::string& StoredText::OwnPlain() {
-  if (const auto* kept = std::get_if<KeptBytes>(&text_)) {
-    text_ = std::make_unique<std::string>(kept->data, kept->size);
+  if (KindOf() == kKept) {
+    data_ = new std::string(Plain());
+    sizeAndKind_ = kOwn;
   }
-  return *std::get<std::unique_ptr<std::string>>(text_);
+  return *static_cast<std::string*>(data_);
 }
 
 void StoredText::ReplacePlain(std::size_t begin, std::size_t count, std::string_view bytes) {
   // Kept bytes are this piece's alone: a change of as many bytes, as a shift of a tag
   // mostly is, is made where they are.
-  if (auto* kept = std::get_if<KeptBytes>(&text_); kept && count > 0 && bytes.size() == count) {
-    std::memmove(kept->data + begin, bytes.data(), count);
+  if (KindOf() == kKept && count > 0 && bytes.size() == count) {
+    std::memmove(static_cast<char*>(data_) + begin, bytes.data(), count);
     return;
   }
   OwnPlain().replace(begin, count, bytes);
+}
+
+void StoredText::Release() {
+  if (KindOf() == kOwn) delete static_cast<std::string*>(data_);
+  if (KindOf() == kWide) delete static_cast<std::u16string*>(data_);
 }
 
 std::u16string StoredText::Units() const {

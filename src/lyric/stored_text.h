@@ -10,18 +10,26 @@
 // that piece alone (a piece is moved, never copied), until a change alters their count; such a
 // piece must not outlive them.
 #include <cstddef>
-#include <memory>
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <variant>
 
 namespace zv {
 
 class StoredText {
  public:
   StoredText() = default;
-  StoredText(StoredText&&) = default;
-  StoredText& operator=(StoredText&&) = default;
+  StoredText(StoredText&& other) noexcept : data_(other.data_), sizeAndKind_(other.sizeAndKind_) { other.Forget(); }
+  StoredText& operator=(StoredText&& other) noexcept {
+    if (this != &other) {
+      Release();
+      data_ = other.data_;
+      sizeAndKind_ = other.sizeAndKind_;
+      other.Forget();
+    }
+    return *this;
+  }
+  ~StoredText() { Release(); }
   // The text that AppendAnsiAsUtf16 decodes the bytes to; its UTF-16 length goes to `length`
   // when asked for, found on the way.
   static StoredText FromAnsi(std::string_view ansi, long* length = nullptr);
@@ -55,16 +63,19 @@ class StoredText {
   void AppendUtf16To(std::u16string& out) const;
 
  private:
-  // Plain bytes kept by the loader; value-initialised (null, 0) as the empty text.
-  struct KeptBytes {
-    char* data;
-    std::size_t size;
+  // What `data_` points to, in the low two bits of `sizeAndKind_`.
+  enum Kind : std::uint64_t {
+    kKept = 0,  // plain bytes kept by the loader, their count in the other bits (null, 0: the empty text)
+    kOwn = 1,   // a string of its own with the plain bytes
+    kWide = 2,  // a string of its own with the units
   };
+  static constexpr int kKindBits = 2;
 
   static StoredText FromPlainAnsi(std::string plain);
-  bool IsPlain() const { return !std::holds_alternative<std::unique_ptr<std::u16string>>(text_); }
+  Kind KindOf() const { return static_cast<Kind>(sizeAndKind_ & ((1u << kKindBits) - 1)); }
+  bool IsPlain() const { return KindOf() != kWide; }
   // The units; only when not IsPlain.
-  const std::u16string& Wide() const { return *std::get<std::unique_ptr<std::u16string>>(text_); }
+  const std::u16string& Wide() const { return *static_cast<const std::u16string*>(data_); }
   // The plain bytes, wherever they are kept; only when IsPlain.
   std::string_view Plain() const;
   // The plain bytes as a string of the text's own, to be changed; only when IsPlain.
@@ -72,10 +83,17 @@ class StoredText {
   // Replaces `count` plain bytes from `begin` on; only when IsPlain.
   void ReplacePlain(std::size_t begin, std::size_t count, std::string_view bytes);
   std::u16string Units() const;
+  // Frees a string of its own; Forget then makes the piece the empty text without freeing it.
+  void Release();
+  void Forget() {
+    data_ = nullptr;
+    sizeAndKind_ = kKept;
+  }
 
-  // Plain ANSI bytes kept by the loader or of its own, or the units. Strings of its own are held
-  // by a pointer, so that the lines of a long text, nearly all kept by the loader, take little room.
-  std::variant<KeptBytes, std::unique_ptr<std::string>, std::unique_ptr<std::u16string>> text_;
+  // Sixteen bytes, not the 24 of a variant: a long text has a piece a line. Strings of its own are
+  // held by a pointer for the same reason.
+  void* data_ = nullptr;
+  std::uint64_t sizeAndKind_ = kKept;
 };
 
 }  // namespace zv

@@ -117,7 +117,7 @@ TEST_F(SortingTest, SplitLinesMakesOneRecordPerTag) {
   ASSERT_EQ(records_.size(), std::size(expected));
   for (std::size_t i = 0; i < records_.size(); ++i) {
     EXPECT_EQ(records_[i].line, expected[i].line) << i;
-    EXPECT_EQ(records_[i].tag, expected[i].tag) << i;
+    EXPECT_EQ(records_[i].Tag(), expected[i].Tag()) << i;
     EXPECT_EQ(records_[i].time, expected[i].time) << i;
     EXPECT_EQ(records_[i].Text(), expected[i].Text()) << i;
   }
@@ -201,7 +201,7 @@ TEST(SortRecords, AgreesWithThePlainOrderWhereverItHasNoCycle) {
     }
     const std::size_t n = list.size();
     auto less = [&list](std::size_t a, std::size_t b) {
-      bool timed = !list[a].tag.empty() && !list[b].tag.empty();
+      bool timed = list[a].IsTimed() && list[b].IsTimed();
       return timed ? list[a].time < list[b].time : list[a].line < list[b].line;
     };
     std::vector<std::vector<bool>> reach(n, std::vector<bool>(n));
@@ -269,7 +269,7 @@ TEST(SortRecords, TaggedRecordsGoByTimeAndEqualTimesKeepTheirOrder) {
     const TimedLineRecord* previous = nullptr;
     for (const TimedLineRecord& record : sorted) {
       seen.insert(std::stoul(std::string(record.Text())));
-      if (record.tag.empty()) continue;
+      if (!record.IsTimed()) continue;
       if (previous) {
         ASSERT_LE(previous->time, record.time) << spread.high;
         if (previous->time == record.time) {

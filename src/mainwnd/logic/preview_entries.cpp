@@ -49,7 +49,7 @@ std::vector<PreviewEntry> PreviewLineList::Entries() const {
   std::vector<PreviewEntry> entries;
   entries.reserve(records.size());
   for (TimedLineRecord& record : records) {
-    if (!record.Text().empty()) entries.push_back({!record.tag.empty(), record.time, std::string(record.Text())});
+    if (!record.Text().empty()) entries.push_back({record.IsTimed(), record.time, std::string(record.Text())});
   }
   return entries;
 }

@@ -25,7 +25,7 @@ Fields ReadAnew(const LyricBuffer& text) {
   SortRecords(records);
   DropEmptyRecords(records);
   Fields fields;
-  for (const TimedLineRecord& record : records) fields.emplace_back(!record.tag.empty(), record.time, record.Text());
+  for (const TimedLineRecord& record : records) fields.emplace_back(record.IsTimed(), record.time, record.Text());
   return fields;
 }
 
