@@ -39,7 +39,12 @@ bool LyricTransform::Load(const ZvlrcCommand& command, const std::string& input)
   }
   if (command.toEncoding) document_.SetSaveEncoding(*command.toEncoding);
   if (command.action == ZvlrcAction::Shift) document_.ShiftAllTimeTags(command.shiftMilliseconds);
-  if (command.action == ZvlrcAction::Sort) document_.SortLyric(command.sortMode);
+  if (command.action == ZvlrcAction::Sort) {
+    document_.SortLyric(command.sortMode);
+    // The records the sort kept (and the copy of the old text they view) are of no further use
+    // here: freed now, their memory, already touched, holds the result when it is made.
+    RecordList().swap(LyricDocument::SortedRecords());
+  }
   if (command.action == ZvlrcAction::StripWords) StripEveryWordTag(editor_);
   return true;
 }
