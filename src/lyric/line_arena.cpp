@@ -2,7 +2,40 @@
 
 #include <algorithm>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace zv {
+namespace {
+
+// The "\n" among `count` bytes from `bytes` on. Where the processor has SSE2 (every x86-64 has),
+// sixteen bytes at a time, as counts of matches a byte each, summed before any can overflow: a
+// search for each break, as lines are short, would cost a call a line.
+std::size_t CountLineBreaks(const char* bytes, std::size_t count) {
+  std::size_t breaks = 0;
+  std::size_t at = 0;
+#ifdef __SSE2__
+  const __m128i lineBreak = _mm_set1_epi8('\n');
+  constexpr std::size_t kChunk = 16;
+  constexpr std::size_t kChunksBeforeOverflow = 255;
+  while (count - at >= kChunk) {
+    __m128i matches = _mm_setzero_si128();
+    const std::size_t chunks = std::min((count - at) / kChunk, kChunksBeforeOverflow);
+    for (std::size_t chunk = 0; chunk < chunks; ++chunk, at += kChunk) {
+      const __m128i bytesHere = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at));
+      matches = _mm_sub_epi8(matches, _mm_cmpeq_epi8(bytesHere, lineBreak));
+    }
+    const __m128i sums = _mm_sad_epu8(matches, _mm_setzero_si128());
+    breaks += static_cast<std::size_t>(_mm_cvtsi128_si64(sums)) +
+              static_cast<std::size_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums)));
+  }
+#endif
+  for (; at < count; ++at) breaks += bytes[at] == '\n';
+  return breaks;
+}
+
+}  // namespace
 
 char* LineArena::Room(std::size_t size) {
   if (!blocks_.empty() && blocks_.back().size - blocks_.back().used >= size) {
@@ -33,12 +66,7 @@ char* LineArena::Room(std::size_t size) {
 
 void LineArena::Commit(std::size_t count) {
   Block& block = blocks_.back();
-  const char* next = block.bytes.get() + block.used;
-  const char* const end = next + count;
-  while ((next = static_cast<const char*>(std::memchr(next, '\n', static_cast<std::size_t>(end - next))))) {
-    ++breaks_;
-    ++next;
-  }
+  breaks_ += CountLineBreaks(block.bytes.get() + block.used, count);
   block.used += count;
 }
 

@@ -235,10 +235,15 @@ class RecordProducer {
   }
 
   // The texts lie in line order and are handed out in time order: the characters of a record
-  // some places ahead are asked for early, so that they are in the cache once their turn comes.
+  // some places ahead (its tag, and the end of its text, which may lie in the next cache line)
+  // are asked for early, so that they are in the cache once their turn comes.
   void AskForTextsAhead() const {
-    constexpr std::size_t kCharactersAhead = 4;
-    if (next_ + kCharactersAhead < list_.size()) __builtin_prefetch(list_[next_ + kCharactersAhead].Text().data());
+    constexpr std::size_t kCharactersAhead = 8;
+    if (next_ + kCharactersAhead >= list_.size()) return;
+    const TimedLineRecord& record = list_[next_ + kCharactersAhead];
+    const std::string_view text = record.Text();
+    __builtin_prefetch(record.Tag().empty() ? text.data() : record.Tag().data());
+    __builtin_prefetch(text.data() + text.size());
   }
 
   const RecordList& list_;
@@ -360,22 +365,44 @@ void KeepWordTagsWithTheirTag(RecordList& list) {
 
 void SortRecords(RecordList& list) {
   // The records are moved where they go in place, cycle by cycle of the order, not gathered into
-  // a new list: that would be a second copy of every record, in memory touched afresh. A key
-  // whose index is its own place marks a record that is where it goes.
-  std::vector<SortKey> keys = SortedKeys(list);
-  for (std::size_t start = 0; start < keys.size(); ++start) {
-    std::size_t from = IndexOf(keys[start]);
-    if (from == start) continue;
+  // a new list: that would be a second copy of every record, in memory touched afresh. `from`
+  // holds, for each place, the record that goes there; a place that holds its own index is done.
+  std::vector<std::uint32_t> from;
+  {
+    const std::vector<SortKey> keys = SortedKeys(list);
+    from.reserve(keys.size());
+    for (SortKey key : keys) from.push_back(static_cast<std::uint32_t>(IndexOf(key)));
+  }
+  // A cycle visits the records in an order of its own, far apart: the walk looks some steps
+  // ahead along the cycle (`from` is small enough to stay in the cache) and asks for the record
+  // there early, so that it is in the cache once its turn comes.
+  constexpr int kAhead = 8;
+  const auto askFor = [&list](std::size_t place) {
+    const char* record = reinterpret_cast<const char*>(&list[place]);
+    __builtin_prefetch(record);
+    __builtin_prefetch(record + sizeof(TimedLineRecord) - 1);
+  };
+  for (std::size_t start = 0; start < from.size(); ++start) {
+    if (from[start] == start) continue;
+    std::size_t ahead = start;
+    for (int step = 0; step < kAhead && (step == 0 || ahead != start); ++step) {
+      ahead = from[ahead];
+      askFor(ahead);
+    }
     TimedLineRecord held = std::move(list[start]);
     std::size_t to = start;
-    while (from != start) {
-      list[to] = std::move(list[from]);
-      keys[to] = to;
-      to = from;
-      from = IndexOf(keys[from]);
+    while (from[to] != start) {
+      const std::size_t next = from[to];
+      if (ahead != start) {
+        ahead = from[ahead];
+        askFor(ahead);
+      }
+      list[to] = std::move(list[next]);
+      from[to] = static_cast<std::uint32_t>(to);
+      to = next;
     }
     list[to] = std::move(held);
-    keys[to] = to;
+    from[to] = static_cast<std::uint32_t>(to);
   }
 }
 

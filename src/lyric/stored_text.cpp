@@ -162,7 +162,7 @@ void StoredText::ReplacePlain(std::size_t begin, std::size_t count, std::string_
   OwnPlain().replace(begin, count, bytes);
 }
 
-void StoredText::Release() {
+void StoredText::ReleaseOwn() {
   if (KindOf() == kOwn) delete static_cast<std::string*>(data_);
   if (KindOf() == kWide) delete static_cast<std::u16string*>(data_);
 }

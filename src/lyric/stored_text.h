@@ -84,7 +84,11 @@ class StoredText {
   void ReplacePlain(std::size_t begin, std::size_t count, std::string_view bytes);
   std::u16string Units() const;
   // Frees a string of its own; Forget then makes the piece the empty text without freeing it.
-  void Release();
+  // Inline for kept bytes, which are nearly all pieces and need nothing.
+  void Release() {
+    if (KindOf() != kKept) ReleaseOwn();
+  }
+  void ReleaseOwn();
   void Forget() {
     data_ = nullptr;
     sizeAndKind_ = kKept;
