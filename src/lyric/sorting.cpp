@@ -100,46 +100,33 @@ std::vector<SortKey> SortedKeys(const RecordList& list) {
   return keys;
 }
 
-// What a walk over the records in sorted order reads of each: the record alone, or its tag too.
-enum class RecordReading { kRecord, kRecordAndTag };
-
-// Calls `take` with the index of each record in the order of the sorted keys. The records lie in
-// line order, so taking them in time order jumps about in memory: the record some places ahead is
-// asked for early, so that it is in the cache once its turn comes, and when its tag is read too,
-// the characters of the tag (found in the record, there by then) half as many places ahead.
-template <RecordReading reading, typename Take>
-void ForEachInSortedOrder(const RecordList& list, Take take) {
-  constexpr std::size_t kAhead = 8;
-  const std::vector<SortKey> keys = SortedKeys(list);
-  for (std::size_t k = 0; k < keys.size(); ++k) {
-    if (k + kAhead < keys.size()) {
-      const char* ahead = reinterpret_cast<const char*>(&list[IndexOf(keys[k + kAhead])]);
-      __builtin_prefetch(ahead);
-      __builtin_prefetch(ahead + sizeof(TimedLineRecord) - 1);
-    }
-    if (reading == RecordReading::kRecordAndTag && k + kAhead / 2 < keys.size()) {
-      __builtin_prefetch(list[IndexOf(keys[k + kAhead / 2])].Tag().data());
-    }
-    take(IndexOf(keys[k]));
-  }
-}
-
 constexpr std::uint32_t kNoClass = UINT32_MAX;
 
-// For each record, the index of the first timed record in the list with the same text;
-// kNoClass for an untagged record, which is never merged. Found in list order, so the texts are
-// read as they lie in memory, and the records of one line, which share their text, hash it once.
-std::vector<std::uint32_t> TextClasses(const RecordList& list) {
-  std::vector<std::uint32_t> classes(list.size(), kNoClass);
-  std::unordered_map<std::string_view, std::uint32_t> firstOfText;
-  firstOfText.reserve(list.size());
+// The records' texts told apart: for each record, the number of its text among the different
+// texts of the timed records, counted in list order; kNoClass for an untagged record, which is
+// never merged. Found in list order, so the texts are read as they lie in memory, and the records
+// of one line, which share their text, hash it once. Numbered densely, so that what is kept for
+// each text is as small as the count of texts, which repeated lines make far smaller than the
+// count of records.
+struct TextClassList {
+  std::vector<std::uint32_t> ofRecord;
+  std::uint32_t count = 0;
+};
+
+TextClassList TextClasses(const RecordList& list) {
+  TextClassList classes;
+  classes.ofRecord.assign(list.size(), kNoClass);
+  std::unordered_map<std::string_view, std::uint32_t> classOfText;
+  classOfText.reserve(list.size());
   for (std::size_t i = 0; i < list.size(); ++i) {
     if (!list[i].IsTimed()) continue;
     if (i > 0 && list[i - 1].IsTimed() && list[i - 1].text.SameAs(list[i].text)) {
-      classes[i] = classes[i - 1];
+      classes.ofRecord[i] = classes.ofRecord[i - 1];
       continue;
     }
-    classes[i] = firstOfText.try_emplace(list[i].Text(), static_cast<std::uint32_t>(i)).first->second;
+    const auto [place, added] = classOfText.try_emplace(list[i].Text(), classes.count);
+    if (added) ++classes.count;
+    classes.ofRecord[i] = place->second;
   }
   return classes;
 }
@@ -147,16 +134,31 @@ std::vector<std::uint32_t> TextClasses(const RecordList& list) {
 // Moves the records into `merged` in the order of the sorted keys, records of equal text merged
 // into the first of them with the tags in sorted order. Expected linear time besides the sort.
 void MergeByText(RecordList& list, RecordList& merged) {
-  const std::vector<std::uint32_t> classes = TextClasses(list);
-  std::vector<std::uint32_t> mergedAt(list.size(), kNoClass);
+  const TextClassList classes = TextClasses(list);
+  // For each text, where its first record went in `merged`, or kNoClass while none has.
+  std::vector<std::uint32_t> mergedAt(classes.count, kNoClass);
   // The tags merged into a record after its own, gathered apart and put together once all are in,
   // so that each tag is copied once however many a text has: for each merged record, the place of
   // its gathered tags in `laterTags`, or kNoClass while it has none.
   std::vector<std::uint32_t> laterTagsOf;
   std::vector<std::string> laterTags;
-  ForEachInSortedOrder<RecordReading::kRecordAndTag>(list, [&](std::size_t index) {
+  // The records lie in line order, so taking them in time order jumps about in memory: the record
+  // and its text's number some places ahead are asked for early, so that they are in the cache
+  // once their turn comes, and the characters of its tag (found in the record, there by then)
+  // half as many places ahead.
+  constexpr std::size_t kAhead = 8;
+  const std::vector<SortKey> keys = SortedKeys(list);
+  for (std::size_t k = 0; k < keys.size(); ++k) {
+    if (k + kAhead < keys.size()) {
+      const std::size_t ahead = IndexOf(keys[k + kAhead]);
+      __builtin_prefetch(&list[ahead]);
+      __builtin_prefetch(reinterpret_cast<const char*>(&list[ahead]) + sizeof(TimedLineRecord) - 1);
+      __builtin_prefetch(&classes.ofRecord[ahead]);
+    }
+    if (k + kAhead / 2 < keys.size()) __builtin_prefetch(list[IndexOf(keys[k + kAhead / 2])].Tag().data());
+    const std::size_t index = IndexOf(keys[k]);
     TimedLineRecord& record = list[index];
-    const std::uint32_t textClass = classes[index];
+    const std::uint32_t textClass = classes.ofRecord[index];
     if (textClass != kNoClass && mergedAt[textClass] != kNoClass) {
       std::uint32_t& gathered = laterTagsOf[mergedAt[textClass]];
       if (gathered == kNoClass) {
@@ -164,12 +166,12 @@ void MergeByText(RecordList& list, RecordList& merged) {
         laterTags.emplace_back();
       }
       laterTags[gathered] += record.Tag();
-      return;
+      continue;
     }
     merged.push_back(std::move(record));
     laterTagsOf.push_back(kNoClass);
     if (textClass != kNoClass) mergedAt[textClass] = static_cast<std::uint32_t>(merged.size() - 1);
-  });
+  }
   for (std::size_t at = 0; at < merged.size(); ++at) {
     if (laterTagsOf[at] == kNoClass) continue;
     TimedLineRecord& record = merged[at];
