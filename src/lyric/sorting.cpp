@@ -137,11 +137,15 @@ void MergeByText(RecordList& list, RecordList& merged) {
   const TextClassList classes = TextClasses(list);
   // For each text, where its first record went in `merged`, or kNoClass while none has.
   std::vector<std::uint32_t> mergedAt(classes.count, kNoClass);
-  // The tags merged into a record after its own, gathered apart and put together once all are in,
-  // so that each tag is copied once however many a text has: for each merged record, the place of
-  // its gathered tags in `laterTags`, or kNoClass while it has none.
-  std::vector<std::uint32_t> laterTagsOf;
-  std::vector<std::string> laterTags;
+  // The tags of a record that others are merged into, its own first, gathered apart and given to
+  // it once all are in, so that each tag is copied once however many a text has: for each merged
+  // record, the place of its gathered tags in `gatheredTags`, or kNoClass while none is merged in.
+  std::vector<std::uint32_t> gatheredTagsOf;
+  std::vector<std::string> gatheredTags;
+  // Room for every record at once: room never written costs no memory, while a list grown by
+  // doubling is copied again and again into memory touched afresh when few texts repeat.
+  merged.reserve(merged.size() + list.size());
+  gatheredTagsOf.reserve(list.size());
   // The records lie in line order, so taking them in time order jumps about in memory: the record
   // and its text's number some places ahead are asked for early, so that they are in the cache
   // once their turn comes, and the characters of its tag (found in the record, there by then)
@@ -160,22 +164,21 @@ void MergeByText(RecordList& list, RecordList& merged) {
     TimedLineRecord& record = list[index];
     const std::uint32_t textClass = classes.ofRecord[index];
     if (textClass != kNoClass && mergedAt[textClass] != kNoClass) {
-      std::uint32_t& gathered = laterTagsOf[mergedAt[textClass]];
+      const std::uint32_t first = mergedAt[textClass];
+      std::uint32_t& gathered = gatheredTagsOf[first];
       if (gathered == kNoClass) {
-        gathered = static_cast<std::uint32_t>(laterTags.size());
-        laterTags.emplace_back();
+        gathered = static_cast<std::uint32_t>(gatheredTags.size());
+        gatheredTags.emplace_back(merged[first].Tag());
       }
-      laterTags[gathered] += record.Tag();
+      gatheredTags[gathered] += record.Tag();
       continue;
     }
     merged.push_back(std::move(record));
-    laterTagsOf.push_back(kNoClass);
+    gatheredTagsOf.push_back(kNoClass);
     if (textClass != kNoClass) mergedAt[textClass] = static_cast<std::uint32_t>(merged.size() - 1);
   }
   for (std::size_t at = 0; at < merged.size(); ++at) {
-    if (laterTagsOf[at] == kNoClass) continue;
-    TimedLineRecord& record = merged[at];
-    record.tag = LineText(std::string(record.Tag()).append(laterTags[laterTagsOf[at]]));
+    if (gatheredTagsOf[at] != kNoClass) merged[at].tag = LineText(std::move(gatheredTags[gatheredTagsOf[at]]));
   }
 }
 
