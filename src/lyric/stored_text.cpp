@@ -1,5 +1,6 @@
 #include "lyric/stored_text.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -129,6 +130,16 @@ void StoredText::AppendAnsiTo(std::string& out) const {
     return;
   }
   AppendUtf16AsAnsi(Wide(), out);
+}
+
+char* StoredText::CopyAnsiTo(char* out) const {
+  if (IsPlain()) {
+    const std::string_view plain = Plain();
+    return std::copy(plain.begin(), plain.end(), out);
+  }
+  std::string encoded;
+  AppendUtf16AsAnsi(Wide(), encoded);
+  return std::copy(encoded.begin(), encoded.end(), out);
 }
 
 void StoredText::AppendUtf16To(std::u16string& out) const {

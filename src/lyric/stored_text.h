@@ -60,6 +60,9 @@ class StoredText {
 
   // Appends the text as AppendUtf16AsAnsi encodes it.
   void AppendAnsiTo(std::string& out) const;
+  // Writes the same bytes at `out`, where room for AnsiSizeBound bytes must be, and returns the
+  // place after them.
+  char* CopyAnsiTo(char* out) const;
   void AppendUtf16To(std::u16string& out) const;
 
  private:

@@ -1,6 +1,7 @@
 #include "lyric/text_buffer.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "lyric/line_decoder.h"
 #include "platform/codepage/codepage.h"
@@ -35,12 +36,27 @@ std::vector<StoredText> SplitAnsi(std::string_view ansi) {
   return lines;
 }
 
-// Appends the lines in the code page with "\r\n" between each two.
-void AppendAnsiLines(const std::vector<StoredText>& lines, std::string& out) {
-  for (std::size_t line = 0; line < lines.size(); ++line) {
-    if (line > 0) out += "\r\n";
-    lines[line].AppendAnsiTo(out);
+// Writes the lines [first, end) in the code page at `out`, each but the text's first after a
+// "\r\n", and returns the place after them. The room there must be the lines' AnsiSizeBound
+// and 2 a line: the bytes are copied straight in, with no check of room a line.
+char* CopyAnsiLines(const std::vector<StoredText>& lines, std::size_t first, std::size_t end, char* out) {
+  for (std::size_t line = first; line < end; ++line) {
+    if (line > 0) {
+      *out++ = '\r';
+      *out++ = '\n';
+    }
+    out = lines[line].CopyAnsiTo(out);
   }
+  return out;
+}
+
+// The lines in the code page with "\r\n" between each two, made in room of their size bound.
+std::string AnsiLines(const std::vector<StoredText>& lines) {
+  std::size_t bound = 2 * lines.size();
+  for (const StoredText& line : lines) bound += line.AnsiSizeBound();
+  std::string text(bound, '\0');
+  text.resize(static_cast<std::size_t>(CopyAnsiLines(lines, 0, lines.size(), text.data()) - text.data()));
+  return text;
 }
 
 // The length of the lines with a break between each two.
@@ -132,12 +148,7 @@ std::string TextBuffer::GetLine(int line) const {
   return text;
 }
 
-std::string TextBuffer::GetWholeText() const {
-  std::string text;
-  text.reserve(AnsiSizeBound());
-  AppendAnsiLines(lines_, text);
-  return text;
-}
+std::string TextBuffer::GetWholeText() const { return AnsiLines(lines_); }
 
 std::size_t TextBuffer::AnsiSizeBound() const {
   std::size_t bytes = 2 * (lines_.size() - 1);  // the line breaks, "\r\n"
@@ -206,9 +217,7 @@ void TextBuffer::SetSel(long start, long end) {
 std::string TextBuffer::GetSelText() const {
   long start, end;
   GetSel(start, end);
-  std::string text;
-  AppendAnsiLines(Extract(start, end), text);
-  return text;
+  return AnsiLines(Extract(start, end));
 }
 
 std::vector<StoredText> TextBuffer::Extract(long start, long end) const {
@@ -364,24 +373,35 @@ bool TextBuffer::SaveToFile(AtomicFile& target, const EditStreamCallback& consum
   std::FILE* file = target.Open();
   if (!file) return false;
   EditStreamCallback write = consumer ? consumer : EditStreamCallback(WriteToFile);
-  // Gathered line by line and handed out as soon as a request is full, so the encoded text is
-  // never held whole beside the text.
+  // Made a chunk of lines at a time and handed out a request at a time, so the encoded text is
+  // never held whole beside the text; what is left of a chunk, less than a request, goes before
+  // the next.
   std::string bytes;
-  std::size_t handedOut = 0;
+  std::size_t filled = 0;
   const auto handOut = [&](std::size_t least) {
-    for (; bytes.size() - handedOut >= least && handedOut < bytes.size(); handedOut += kStreamRequestBytes) {
-      long count = static_cast<long>(std::min<std::size_t>(kStreamRequestBytes, bytes.size() - handedOut));
+    std::size_t handedOut = 0;
+    for (; filled - handedOut >= least && handedOut < filled; handedOut += kStreamRequestBytes) {
+      long count = static_cast<long>(std::min<std::size_t>(kStreamRequestBytes, filled - handedOut));
       long written = 0;
       if (write(file, bytes.data() + handedOut, count, &written) != 0 || written != count) return false;
     }
-    bytes.erase(0, std::min(handedOut, bytes.size()));
-    handedOut = 0;
+    handedOut = std::min(handedOut, filled);
+    if (handedOut > 0) std::memmove(bytes.data(), bytes.data() + handedOut, filled - handedOut);
+    filled -= handedOut;
     return true;
   };
-  for (std::size_t line = 0; line < lines_.size(); ++line) {
-    if (line > 0) bytes += "\r\n";
-    lines_[line].AppendAnsiTo(bytes);
-    if (bytes.size() >= kSaveChunkBytes && !handOut(kStreamRequestBytes)) {
+  for (std::size_t line = 0; line < lines_.size();) {
+    // The lines that fit in a chunk beside what is left, at least one however long.
+    std::size_t room = filled;
+    std::size_t end = line;
+    do {
+      room += lines_[end].AnsiSizeBound() + 2;
+      ++end;
+    } while (end < lines_.size() && room + lines_[end].AnsiSizeBound() + 2 <= kSaveChunkBytes);
+    if (bytes.size() < room) bytes.resize(room);
+    filled = static_cast<std::size_t>(CopyAnsiLines(lines_, line, end, bytes.data() + filled) - bytes.data());
+    line = end;
+    if (!handOut(kStreamRequestBytes)) {
       target.GiveUp();
       return false;
     }

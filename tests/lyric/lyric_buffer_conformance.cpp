@@ -341,9 +341,10 @@ TEST_P(LyricBufferConformance, AMissingFileLeavesTextAndFlagUnchanged) {
 }
 
 TEST_P(LyricBufferConformance, SaveToFileWritesCrLfInRequestSizedBlocks) {
+  // Enough lines for the text to be made in several chunks, their ends falling within requests.
   std::string line = "[00:01.00]" + kShiJian + std::string(300, 'x');
   std::string text;
-  for (int i = 0; i < 40; ++i) text += line + "\n";
+  for (int i = 0; i < 400; ++i) text += line + "\n";
   Load(text);
   buffer_->SetModify(true);
   std::string path = PathInTemp("out.lrc");
@@ -357,7 +358,7 @@ TEST_P(LyricBufferConformance, SaveToFileWritesCrLfInRequestSizedBlocks) {
   std::string saved;
   ASSERT_TRUE(ReadWholeFile(path, saved));
   std::string expected;
-  for (int i = 0; i < 40; ++i) expected += line + "\r\n";
+  for (int i = 0; i < 400; ++i) expected += line + "\r\n";
   EXPECT_EQ(saved, expected);
   ASSERT_FALSE(blocks.empty());
   for (long count : blocks) EXPECT_LE(count, kStreamRequestBytes);
