@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <stdexcept>
 #include <utility>
 
 #include "platform/codepage/codepage.h"
@@ -139,6 +140,8 @@ char* StoredText::CopyAnsiTo(char* out) const {
   }
   std::string encoded;
   AppendUtf16AsAnsi(Wide(), encoded);
+  // The room is AnsiSizeBound: an encoding longer than that would write past it.
+  if (encoded.size() > AnsiSizeBound()) throw std::length_error("a line encoded beyond its size bound");
   return std::copy(encoded.begin(), encoded.end(), out);
 }
 
