@@ -24,6 +24,14 @@ constexpr int kIndexBits = 32;
 
 std::size_t IndexOf(SortKey key) { return static_cast<std::uint32_t>(key); }
 
+// Asks for both ends of the record at `index` (a record may cross a cache line), so that it is in
+// the cache by the time it is read: records taken in time order lie far apart in line order.
+void AskForRecord(const RecordList& list, std::size_t index) {
+  const char* record = reinterpret_cast<const char*>(&list[index]);
+  __builtin_prefetch(record);
+  __builtin_prefetch(record + sizeof(TimedLineRecord) - 1);
+}
+
 // Record times are ints. An untagged record above every tagged one goes just before the earliest:
 // it takes INT_MIN, and since such records come before every tagged one in the list, they still
 // come first among records of that time.
@@ -155,8 +163,7 @@ void MergeByText(RecordList& list, RecordList& merged) {
   for (std::size_t k = 0; k < keys.size(); ++k) {
     if (k + kAhead < keys.size()) {
       const std::size_t ahead = IndexOf(keys[k + kAhead]);
-      __builtin_prefetch(&list[ahead]);
-      __builtin_prefetch(reinterpret_cast<const char*>(&list[ahead]) + sizeof(TimedLineRecord) - 1);
+      AskForRecord(list, ahead);
       __builtin_prefetch(&classes.ofRecord[ahead]);
     }
     if (k + kAhead / 2 < keys.size()) __builtin_prefetch(list[IndexOf(keys[k + kAhead / 2])].Tag().data());
@@ -382,17 +389,12 @@ void SortRecords(RecordList& list) {
   // ahead along the cycle (`from` is small enough to stay in the cache) and asks for the record
   // there early, so that it is in the cache once its turn comes.
   constexpr int kAhead = 8;
-  const auto askFor = [&list](std::size_t place) {
-    const char* record = reinterpret_cast<const char*>(&list[place]);
-    __builtin_prefetch(record);
-    __builtin_prefetch(record + sizeof(TimedLineRecord) - 1);
-  };
   for (std::size_t start = 0; start < from.size(); ++start) {
     if (from[start] == start) continue;
     std::size_t ahead = start;
     for (int step = 0; step < kAhead && (step == 0 || ahead != start); ++step) {
       ahead = from[ahead];
-      askFor(ahead);
+      AskForRecord(list, ahead);
     }
     TimedLineRecord held = std::move(list[start]);
     std::size_t to = start;
@@ -400,7 +402,7 @@ void SortRecords(RecordList& list) {
       const std::size_t next = from[to];
       if (ahead != start) {
         ahead = from[ahead];
-        askFor(ahead);
+        AskForRecord(list, ahead);
       }
       list[to] = std::move(list[next]);
       from[to] = static_cast<std::uint32_t>(to);
