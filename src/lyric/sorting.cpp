@@ -75,7 +75,9 @@ std::vector<SortKey> SortKeys(const RecordList& list) {
 // centiseconds apart) take two passes, and three cover any two times of the records.
 void StableSortByTime(std::vector<SortKey>& keys) {
   const std::size_t count = keys.size();
-  if (count < 2) return;
+  // A lyric sorted before, or written in time order, is in order already: the keys came in the
+  // order of the records, so they are in order exactly when the times are.
+  if (std::is_sorted(keys.begin(), keys.end())) return;
   // The time is the high word of a key, so keys order as their times do.
   const auto [earliest, latest] = std::minmax_element(keys.begin(), keys.end());
   const std::uint64_t base = *earliest >> kIndexBits;
