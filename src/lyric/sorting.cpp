@@ -157,17 +157,12 @@ void MergeByText(RecordList& list, RecordList& merged) {
   merged.reserve(merged.size() + list.size());
   gatheredTagsOf.reserve(list.size());
   // The records lie in line order, so taking them in time order jumps about in memory: the record
-  // and its text's number some places ahead are asked for early, so that they are in the cache
-  // once their turn comes, and the characters of its tag (found in the record, there by then)
-  // half as many places ahead.
+  // some places ahead is asked for early, so that it is in the cache once its turn comes, and the
+  // characters of its tag (found in the record, there by then) half as many places ahead.
   constexpr std::size_t kAhead = 8;
   const std::vector<SortKey> keys = SortedKeys(list);
   for (std::size_t k = 0; k < keys.size(); ++k) {
-    if (k + kAhead < keys.size()) {
-      const std::size_t ahead = IndexOf(keys[k + kAhead]);
-      AskForRecord(list, ahead);
-      __builtin_prefetch(&classes.ofRecord[ahead]);
-    }
+    if (k + kAhead < keys.size()) AskForRecord(list, IndexOf(keys[k + kAhead]));
     if (k + kAhead / 2 < keys.size()) __builtin_prefetch(list[IndexOf(keys[k + kAhead / 2])].Tag().data());
     const std::size_t index = IndexOf(keys[k]);
     TimedLineRecord& record = list[index];

@@ -50,11 +50,16 @@ char* CopyAnsiLines(const std::vector<StoredText>& lines, std::size_t first, std
   return out;
 }
 
+// At least the bytes of the lines in the code page with "\r\n" between each two.
+std::size_t AnsiSizeBoundOf(const std::vector<StoredText>& lines) {
+  std::size_t bytes = lines.empty() ? 0 : 2 * (lines.size() - 1);  // the line breaks
+  for (const StoredText& line : lines) bytes += line.AnsiSizeBound();
+  return bytes;
+}
+
 // The lines in the code page with "\r\n" between each two, made in room of their size bound.
 std::string AnsiLines(const std::vector<StoredText>& lines) {
-  std::size_t bound = 2 * lines.size();
-  for (const StoredText& line : lines) bound += line.AnsiSizeBound();
-  std::string text(bound, '\0');
+  std::string text(AnsiSizeBoundOf(lines), '\0');
   text.resize(static_cast<std::size_t>(CopyAnsiLines(lines, 0, lines.size(), text.data()) - text.data()));
   return text;
 }
@@ -150,11 +155,7 @@ std::string TextBuffer::GetLine(int line) const {
 
 std::string TextBuffer::GetWholeText() const { return AnsiLines(lines_); }
 
-std::size_t TextBuffer::AnsiSizeBound() const {
-  std::size_t bytes = 2 * (lines_.size() - 1);  // the line breaks, "\r\n"
-  for (const StoredText& line : lines_) bytes += line.AnsiSizeBound();
-  return bytes;
-}
+std::size_t TextBuffer::AnsiSizeBound() const { return AnsiSizeBoundOf(lines_); }
 
 void TextBuffer::RewriteLines(const std::function<bool(std::string& line)>& rewrite) {
   std::string line;
