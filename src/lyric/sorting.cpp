@@ -7,8 +7,8 @@
 #include <numeric>
 #include <stdexcept>
 #include <string_view>
-#include <unordered_map>
 
+#include "lyric/text_numbering.h"
 #include "lyric/time_tag.h"
 #include "lyric/word_tags.h"
 
@@ -115,28 +115,25 @@ constexpr std::uint32_t kNoClass = UINT32_MAX;
 // The records' texts told apart: for each record, the number of its text among the different
 // texts of the timed records, counted in list order; kNoClass for an untagged record, which is
 // never merged. Found in list order, so the texts are read as they lie in memory, and the records
-// of one line, which share their text, hash it once. Numbered densely, so that what is kept for
+// of one line, which share their text, number it once. Numbered densely, so that what is kept for
 // each text is as small as the count of texts, which repeated lines make far smaller than the
 // count of records.
 struct TextClassList {
   std::vector<std::uint32_t> ofRecord;
-  std::uint32_t count = 0;
+  std::vector<std::uint32_t> recordCount;  // by text: how many records have it
 };
 
 TextClassList TextClasses(const RecordList& list) {
   TextClassList classes;
   classes.ofRecord.assign(list.size(), kNoClass);
-  std::unordered_map<std::string_view, std::uint32_t> classOfText;
-  classOfText.reserve(list.size());
+  TextNumbering numbering;
   for (std::size_t i = 0; i < list.size(); ++i) {
     if (!list[i].IsTimed()) continue;
-    if (i > 0 && list[i - 1].IsTimed() && list[i - 1].text.SameAs(list[i].text)) {
-      classes.ofRecord[i] = classes.ofRecord[i - 1];
-      continue;
-    }
-    const auto [place, added] = classOfText.try_emplace(list[i].Text(), classes.count);
-    if (added) ++classes.count;
-    classes.ofRecord[i] = place->second;
+    const bool sameLine = i > 0 && list[i - 1].IsTimed() && list[i - 1].text.SameAs(list[i].text);
+    const std::uint32_t textClass = sameLine ? classes.ofRecord[i - 1] : numbering.NumberOf(list[i].Text());
+    if (textClass == classes.recordCount.size()) classes.recordCount.push_back(0);
+    ++classes.recordCount[textClass];
+    classes.ofRecord[i] = textClass;
   }
   return classes;
 }
@@ -146,7 +143,7 @@ TextClassList TextClasses(const RecordList& list) {
 void MergeByText(RecordList& list, RecordList& merged) {
   const TextClassList classes = TextClasses(list);
   // For each text, where its first record went in `merged`, or kNoClass while none has.
-  std::vector<std::uint32_t> mergedAt(classes.count, kNoClass);
+  std::vector<std::uint32_t> mergedAt(classes.recordCount.size(), kNoClass);
   // The tags of a record that others are merged into, its own first, gathered apart and given to
   // it once all are in, so that each tag is copied once however many a text has: for each merged
   // record, the place of its gathered tags in `gatheredTags`, or kNoClass while none is merged in.
@@ -171,8 +168,12 @@ void MergeByText(RecordList& list, RecordList& merged) {
       const std::uint32_t first = mergedAt[textClass];
       std::uint32_t& gathered = gatheredTagsOf[first];
       if (gathered == kNoClass) {
+        // Room for all the tags of the text at once, taken to be as long as the first one, which
+        // they nearly always are: the tags of a text are then never copied twice.
         gathered = static_cast<std::uint32_t>(gatheredTags.size());
-        gatheredTags.emplace_back(merged[first].Tag());
+        const std::string_view firstTag = merged[first].Tag();
+        gatheredTags.emplace_back().reserve(firstTag.size() * classes.recordCount[textClass]);
+        gatheredTags.back() = firstTag;
       }
       gatheredTags[gathered] += record.Tag();
       continue;
