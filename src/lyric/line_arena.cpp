@@ -1,6 +1,7 @@
 #include "lyric/line_arena.h"
 
 #include <algorithm>
+#include <functional>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -39,7 +40,7 @@ std::size_t CountLineBreaks(const char* bytes, std::size_t count) {
 
 char* LineArena::Room(std::size_t size) {
   if (!blocks_.empty() && blocks_.back().size - blocks_.back().used >= size) {
-    return blocks_.back().bytes.get() + blocks_.back().used;
+    return blocks_.back().bytes + blocks_.back().used;
   }
   // The unfinished line moves into the new block, which is made at least twice as large as what
   // it must hold: a line longer than a block is moved a logarithmic number of times, not once a
@@ -48,26 +49,47 @@ char* LineArena::Room(std::size_t size) {
   const char* unfinishedBytes = nullptr;
   if (!blocks_.empty()) {
     const Block& last = blocks_.back();
-    const char* const begin = last.bytes.get();
+    const char* const begin = last.bytes;
     const auto* lastBreak = static_cast<const char*>(memrchr(begin, '\n', last.used));
     unfinishedBytes = lastBreak ? lastBreak + 1 : begin;
     unfinished = last.used - static_cast<std::size_t>(unfinishedBytes - begin);
   }
   const std::size_t blockSize = std::max(kBlockBytes, 2 * (unfinished + size));
-  Block block{std::unique_ptr<char[]>(new char[blockSize]), unfinished, blockSize};
+  Block block;
+  block.whole = LineText::Unwritten(blockSize, block.bytes);
+  block.used = unfinished;
+  block.size = blockSize;
   if (unfinished > 0) {
-    std::memcpy(block.bytes.get(), unfinishedBytes, unfinished);
+    std::memcpy(block.bytes, unfinishedBytes, unfinished);
     blocks_.back().used -= unfinished;
     if (blocks_.back().used == 0) blocks_.pop_back();  // it held nothing but that line
   }
   blocks_.push_back(std::move(block));
-  return blocks_.back().bytes.get() + blocks_.back().used;
+  return blocks_.back().bytes + blocks_.back().used;
 }
 
 void LineArena::Commit(std::size_t count) {
   Block& block = blocks_.back();
-  breaks_ += CountLineBreaks(block.bytes.get() + block.used, count);
+  breaks_ += CountLineBreaks(block.bytes + block.used, count);
   block.used += count;
+}
+
+LineText LineArena::Share(std::string_view bytes, std::size_t& hint) const {
+  if (bytes.empty()) return LineText();
+  const auto holds = [bytes](const Block& block) {
+    return std::less_equal<const char*>()(block.bytes, bytes.data()) &&
+           std::less<const char*>()(bytes.data(), block.bytes + block.used);
+  };
+  std::size_t at = hint;
+  if (at >= blocks_.size() || !holds(blocks_[at])) {
+    at = at + 1 < blocks_.size() && holds(blocks_[at + 1])
+             ? at + 1
+             : static_cast<std::size_t>(std::find_if(blocks_.begin(), blocks_.end(), holds) - blocks_.begin());
+    if (at == blocks_.size()) return LineText(std::string(bytes));  // not of this arena: a copy
+    hint = at;
+  }
+  const Block& block = blocks_[at];
+  return block.whole.Part(static_cast<std::size_t>(bytes.data() - block.bytes), bytes.size());
 }
 
 }  // namespace zv

@@ -7,10 +7,15 @@
 //
 // The text's lines are cut at every "\n", a '\r' right before it belonging to the break; the bytes
 // after the last "\n" are the last line, as they are (none when the text ends with a break).
+//
+// The blocks may be shared with views of their lines (LineText), which keep them after the arena
+// is gone: a sort reads the lines where they are while the sorted text is read into a new arena.
 #include <cstddef>
 #include <cstring>
-#include <memory>
+#include <string_view>
 #include <vector>
+
+#include "lyric/line_text.h"
 
 namespace zv {
 
@@ -26,12 +31,16 @@ class LineArena {
   // where they stay as long as the arena, for the visitor to change in place.
   template <typename Visit>
   void ForEachLine(Visit visit);
+  // A view of `bytes`, which lie in one of the blocks. `hint` is the block to look in first, and
+  // is left at the block they lie in: looking up the lines in order finds each at once.
+  LineText Share(std::string_view bytes, std::size_t& hint) const;
 
  private:
   static constexpr std::size_t kBlockBytes = 1 << 16;
 
   struct Block {
-    std::unique_ptr<char[]> bytes;
+    LineText whole;  // views all of `bytes`, keeping them
+    char* bytes = nullptr;
     std::size_t used = 0;
     std::size_t size = 0;
   };
@@ -45,7 +54,7 @@ void LineArena::ForEachLine(Visit visit) {
   char* line = nullptr;
   char* end = nullptr;
   for (Block& block : blocks_) {
-    line = block.bytes.get();
+    line = block.bytes;
     end = line + block.used;
     while (char* const lineBreak = static_cast<char*>(std::memchr(line, '\n', static_cast<std::size_t>(end - line)))) {
       const std::size_t size = static_cast<std::size_t>(lineBreak - line);

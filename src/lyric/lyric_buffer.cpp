@@ -18,6 +18,21 @@ std::size_t CommonSuffixLength(std::string_view a, std::string_view b, std::size
 
 }  // namespace
 
+void LyricBuffer::ViewLines(const std::function<void(const LineText& line)>& visit) const {
+  // The text encoded in one pass and cut at its breaks, in place of a fresh string per line.
+  const LineText text(GetWholeText());
+  const std::string_view whole = text.View();
+  std::size_t from = 0;
+  for (int line = 0, lines = GetLineCount(); line < lines; ++line) {
+    const std::size_t lineBreak = std::min(whole.find('\n', from), whole.size());
+    // The CR of a "\r\n" break is no part of the line.
+    const bool crLf = lineBreak < whole.size() && lineBreak > from && whole[lineBreak - 1] == '\r';
+    const std::size_t end = crLf ? lineBreak - 1 : lineBreak;
+    visit(text.Part(from, end - from));
+    from = std::min(lineBreak + 1, whole.size());
+  }
+}
+
 ChangedPart FindChangedPart(std::string_view before, std::string_view after) {
   const std::size_t shorter = std::min(before.size(), after.size());
   std::size_t prefix = 0;

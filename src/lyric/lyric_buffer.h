@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "lyric/line_text.h"
 #include "platform/file/atomic_file.h"
 
 namespace zv {
@@ -62,6 +63,11 @@ class LyricBuffer {
   // The whole text, every line break as "\r\n": GetLine of every line joined. A buffer that can
   // encode its text in one pass does so in place of a call per line.
   virtual std::string GetWholeText() const;
+  // Calls `visit` with each line's bytes (without its break), in order, as a LineText that keeps
+  // them, unchanged whatever the buffer does next, for as long as it lives. The default encodes
+  // the whole text once (GetWholeText) and views the lines in it; a buffer that keeps its lines as
+  // bytes may share them as they lie.
+  virtual void ViewLines(const std::function<void(const LineText& line)>& visit) const;
   // Hands each line's bytes (without its break) to `rewrite`, which may change them and answers
   // whether it did; each changed line is put back without undo, only the part that changed where
   // that can be told (a tag rewritten in a long line). Where the selection ends up is left open:

@@ -264,31 +264,16 @@ class RecordProducer {
 
 }  // namespace
 
-LineText::LineText(std::string text) : block_(new Block{std::move(text), 1}), size_(0) {
-  const std::size_t size = block_->text.size();
-  // A text larger than 32 bits can count would be cut; no lyric comes near (it is read up to 256 MB).
-  if (size > UINT32_MAX) {
-    Release();
-    throw std::length_error("a line text beyond 4 GB");
-  }
-  size_ = static_cast<std::uint32_t>(size);
-}
-
-LineText::LineText(Block* block, std::size_t offset, std::size_t size)
-    : block_(block), offset_(static_cast<std::uint32_t>(offset)), size_(static_cast<std::uint32_t>(size)) {
-  if (block_) ++block_->viewers;
-}
-
 namespace {
 
-// Appends the records of the line numbered `index`, `size` characters of `text` from `from` on:
-// one for each of its leading tags, or one untagged record when it has none. Their tags and texts
-// are parts of `text`; the text is the line after its tags with trailing CR and LF removed.
-void AppendLineRecords(int index, const LineText& text, std::size_t from, std::size_t size, RecordList& list) {
-  std::string_view line = text.View().substr(from, size);
+// Appends the records of the line numbered `index`: one for each of its leading tags, or one
+// untagged record when it has none. Their tags and texts are parts of the line; the text is the
+// line after its tags with trailing CR and LF removed.
+void AppendLineRecords(int index, const LineText& text, RecordList& list) {
+  std::string_view line = text.View();
   while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
   const std::size_t first = list.size();
-  std::size_t at = from;
+  std::size_t at = 0;
   for (LeadingTimeTag tag = ReadLeadingTimeTag(line); tag.length != 0; tag = ReadLeadingTimeTag(line)) {
     list.emplace_back(index, text.Part(at, tag.length), tag.centiseconds, LineText());
     line.remove_prefix(tag.length);
@@ -302,24 +287,16 @@ void AppendLineRecords(int index, const LineText& text, std::size_t from, std::s
 }  // namespace
 
 void SplitLines(const LyricBuffer& buffer, RecordList& list) {
-  // The text encoded in one pass and cut at its breaks, in place of a fresh string per line; the
-  // records' tags and texts are views into it, which keep it as long as any of them lives.
-  const LineText text(buffer.GetWholeText());
-  const int lines = buffer.GetLineCount();
   // Room for two records a line: more than most lyrics need, and room never written costs no
-  // memory, while growing the list would copy every record into memory touched afresh.
-  list.reserve(list.size() + 2 * static_cast<std::size_t>(lines));
-  const std::string_view whole = text.View();
-  std::size_t from = 0;
-  for (int index = 0; index < lines; ++index) {
-    const std::size_t end = std::min(whole.find('\n', from), whole.size());
-    AppendLineRecords(index, text, from, end - from, list);
-    from = std::min(end + 1, whole.size());
-  }
+  // memory, while growing the list would copy every record into memory touched afresh. The
+  // records' tags and texts view the lines' bytes, which the buffer shares or encodes once.
+  list.reserve(list.size() + 2 * static_cast<std::size_t>(buffer.GetLineCount()));
+  int index = 0;
+  buffer.ViewLines([&](const LineText& line) { AppendLineRecords(index++, line, list); });
 }
 
 void SplitLine(int index, std::string_view line, RecordList& list) {
-  AppendLineRecords(index, LineText(std::string(line)), 0, line.size(), list);
+  AppendLineRecords(index, LineText(std::string(line)), list);
 }
 
 namespace {

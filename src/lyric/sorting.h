@@ -8,66 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "lyric/line_text.h"
 #include "lyric/lyric_buffer.h"
 
 namespace zv {
 
 constexpr int NoTime = -10000;
-
-// The text of a line after its leading tags: a view into a block of characters that the records
-// of the line share, so a line with many tags costs its length once, and that the lines of a
-// whole text share too, so the lines cost one block, not one each.
-//
-// The block is kept as long as a text views it, by a count of its own, not atomic: records are
-// made, sorted and dropped on one thread, and an atomic count (a shared_ptr's) was a locked
-// instruction for every record made and every record dropped.
-class LineText {
- public:
-  LineText() = default;
-  // A block of its own.
-  explicit LineText(std::string text);
-  LineText(const LineText& other) : LineText(other.block_, other.offset_, other.size_) {}
-  LineText(LineText&& other) noexcept : block_(other.block_), offset_(other.offset_), size_(other.size_) {
-    other.block_ = nullptr;
-  }
-  LineText& operator=(LineText other) noexcept {
-    std::swap(block_, other.block_);
-    offset_ = other.offset_;
-    size_ = other.size_;
-    return *this;
-  }
-  ~LineText() { Release(); }
-
-  bool Empty() const { return size_ == 0; }
-  std::string_view View() const {
-    return block_ ? std::string_view(block_->text).substr(offset_, size_) : std::string_view();
-  }
-  // `count` characters from `from` on, of the same block.
-  LineText Part(std::size_t from, std::size_t count) const {
-    return LineText(block_, offset_ + from, std::min<std::size_t>(count, size_ - from));
-  }
-  // Whether both are the very same characters, as the records of one line are.
-  bool SameAs(const LineText& other) const {
-    return block_ == other.block_ && offset_ == other.offset_ && size_ == other.size_;
-  }
-
- private:
-  struct Block {
-    std::string text;
-    std::size_t viewers;  // the texts that view it
-  };
-
-  LineText(Block* block, std::size_t offset, std::size_t size);
-  void Release() {
-    if (block_ && --block_->viewers == 0) delete block_;
-  }
-
-  // Where the characters lie in the block, in 32 bits: a lyric is far smaller than 4 GB, and a
-  // record stays small when a sort moves it.
-  Block* block_ = nullptr;
-  std::uint32_t offset_ = 0;
-  std::uint32_t size_ = 0;
-};
 
 struct TimedLineRecord {
   TimedLineRecord() = default;

@@ -37,6 +37,13 @@ StoredText StoredText::FromUncheckedKeptAnsi(char* kept, std::size_t size) {
   return text;
 }
 
+bool StoredText::ShareKept(std::string_view& bytes) {
+  if (!IsKept()) return false;
+  bytes = Plain();
+  sizeAndKind_ |= kShared;
+  return true;
+}
+
 long StoredText::CheckBytes() {
   const std::string_view bytes = Plain();
   const std::size_t plainLength = PlainAnsiLength(bytes);
@@ -154,12 +161,12 @@ void StoredText::AppendUtf16To(std::u16string& out) const {
 }
 
 std::string_view StoredText::Plain() const {
-  if (KindOf() == kKept) return {static_cast<const char*>(data_), static_cast<std::size_t>(sizeAndKind_ >> kKindBits)};
+  if (IsKept()) return {static_cast<const char*>(data_), static_cast<std::size_t>(sizeAndKind_ >> kKindBits)};
   return *static_cast<const std::string*>(data_);
 }
 
 std::string& StoredText::OwnPlain() {
-  if (KindOf() == kKept) {
+  if (IsKept()) {
     data_ = new std::string(Plain());
     sizeAndKind_ = kOwn;
   }
@@ -167,7 +174,7 @@ std::string& StoredText::OwnPlain() {
 }
 
 void StoredText::ReplacePlain(std::size_t begin, std::size_t count, std::string_view bytes) {
-  // Kept bytes are this piece's alone: a change of as many bytes, as a shift of a tag
+  // Kept bytes not shared are this piece's alone: a change of as many bytes, as a shift of a tag
   // mostly is, is made where they are.
   if (KindOf() == kKept && count > 0 && bytes.size() == count) {
     std::memmove(static_cast<char*>(data_) + begin, bytes.data(), count);

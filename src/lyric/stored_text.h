@@ -43,6 +43,9 @@ class StoredText {
   // Replaces `count` bytes from `begin` on in a piece not checked yet.
   void ReplaceUncheckedBytes(std::size_t begin, std::size_t count, std::string_view bytes);
   static StoredText FromUtf16(std::u16string units);
+  // Whether the piece is bytes kept by the loader: then they go to `bytes`, and from now on they
+  // are seen from outside too (a LineText viewing them), so that no change is made where they are.
+  bool ShareKept(std::string_view& bytes);
 
   long Length() const;  // in UTF-16 units
   // At least the bytes AppendAnsiTo appends, and exactly those when the text is kept as its bytes.
@@ -68,15 +71,17 @@ class StoredText {
  private:
   // What `data_` points to, in the low two bits of `sizeAndKind_`.
   enum Kind : std::uint64_t {
-    kKept = 0,  // plain bytes kept by the loader, their count in the other bits (null, 0: the empty text)
-    kOwn = 1,   // a string of its own with the plain bytes
-    kWide = 2,  // a string of its own with the units
+    kKept = 0,    // plain bytes kept by the loader, their count in the other bits (null, 0: the empty text)
+    kShared = 1,  // the same, seen from outside too: changed by a copy, never where they are
+    kOwn = 2,     // a string of its own with the plain bytes
+    kWide = 3,    // a string of its own with the units
   };
   static constexpr int kKindBits = 2;
 
   static StoredText FromPlainAnsi(std::string plain);
   Kind KindOf() const { return static_cast<Kind>(sizeAndKind_ & ((1u << kKindBits) - 1)); }
   bool IsPlain() const { return KindOf() != kWide; }
+  bool IsKept() const { return KindOf() <= kShared; }
   // The units; only when not IsPlain.
   const std::u16string& Wide() const { return *static_cast<const std::u16string*>(data_); }
   // The plain bytes, wherever they are kept; only when IsPlain.
@@ -89,7 +94,7 @@ class StoredText {
   // Frees a string of its own; Forget then makes the piece the empty text without freeing it.
   // Inline for kept bytes, which are nearly all pieces and need nothing.
   void Release() {
-    if (KindOf() != kKept) ReleaseOwn();
+    if (!IsKept()) ReleaseOwn();
   }
   void ReleaseOwn();
   void Forget() {

@@ -155,6 +155,21 @@ std::string TextBuffer::GetLine(int line) const {
 
 std::string TextBuffer::GetWholeText() const { return AnsiLines(lines_); }
 
+void TextBuffer::ViewLines(const std::function<void(const LineText& line)>& visit) const {
+  std::size_t block = 0;
+  std::string bytes;
+  for (StoredText& line : lines_) {
+    std::string_view kept;
+    if (line.ShareKept(kept)) {
+      visit(loaded_.Share(kept, block));
+      continue;
+    }
+    bytes.clear();
+    line.AppendAnsiTo(bytes);
+    visit(LineText(bytes));
+  }
+}
+
 std::size_t TextBuffer::AnsiSizeBound() const { return AnsiSizeBoundOf(lines_); }
 
 void TextBuffer::RewriteLines(const std::function<bool(std::string& line)>& rewrite) {

@@ -27,6 +27,8 @@ class TextBuffer : public LyricBuffer {
   int LineFromChar(long position = -1) const override;
   std::string GetLine(int line) const override;
   std::string GetWholeText() const override;
+  // Lines still kept as the bytes they were loaded as are shared where they lie, not copied.
+  void ViewLines(const std::function<void(const LineText& line)>& visit) const override;
   // At least the bytes GetWholeText gives (and SaveToFile writes), and exactly those when every
   // line is kept as its bytes: room made at once for the text, which then never grows.
   std::size_t AnsiSizeBound() const;

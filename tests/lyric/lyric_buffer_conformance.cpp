@@ -129,6 +129,33 @@ TEST_P(LyricBufferConformance, TheWholeTextIsEveryLineJoinedByCrLf) {
   }
 }
 
+// Each line's bytes, without its break, as views that keep them as they were whatever the buffer
+// does next: a rewrite of as many bytes, an edit, a whole new text. Viewed straight after the load
+// and once positions were asked for.
+TEST_P(LyricBufferConformance, ViewedLinesKeepTheirBytesWhateverTheBufferDoesNext) {
+  const std::vector<std::string> lines = {"[00:01.00]a", "b\rc", "", kGeCi + "\x81\xFF", "[00:02.00]x"};
+  std::string text;
+  for (const std::string& line : lines) text += (text.empty() ? "" : "\r\n") + line;
+  for (const bool measured : {false, true}) {
+    SCOPED_TRACE(measured ? "measured" : "just loaded");
+    Load(text);
+    if (measured) buffer_->GetTextLength();
+    std::vector<LineText> views;
+    buffer_->ViewLines([&views](const LineText& line) { views.push_back(line); });
+    buffer_->RewriteLines([](std::string& line) {
+      if (line.rfind("[00:0", 0) != 0) return false;
+      line[5] = '9';
+      return true;
+    });
+    EXPECT_EQ(buffer_->GetLine(0), "[00:09.00]a");
+    buffer_->SetSel(0, 3);
+    buffer_->ReplaceSelection("zz", true);
+    Load("new");
+    ASSERT_EQ(views.size(), lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(views[i].View(), lines[i]) << i;
+  }
+}
+
 TEST_P(LyricBufferConformance, SelectionsAreNormalisedAndClamped) {
   Load("hello\r\nworld");
   const struct {

@@ -1,0 +1,36 @@
+#include "lyric/line_text.h"
+
+#include <climits>
+#include <stdexcept>
+
+namespace zv {
+
+LineText LineText::Whole(Block* block, std::size_t size) {
+  LineText text;
+  text.block_ = block;
+  // A text larger than 32 bits can count would be cut; no lyric comes near (it is read up to 256 MB).
+  if (size > UINT32_MAX) {
+    text.Release();
+    throw std::length_error("a line text beyond 4 GB");
+  }
+  text.size_ = static_cast<std::uint32_t>(size);
+  return text;
+}
+
+LineText::LineText(std::string text) {
+  const std::size_t size = text.size();
+  *this = Whole(new Block(std::move(text)), size);
+}
+
+LineText LineText::Unwritten(std::size_t size, char*& bytes) {
+  LineText text = Whole(new Block(size), size);
+  bytes = text.block_->bytes;
+  return text;
+}
+
+LineText::LineText(Block* block, std::size_t offset, std::size_t size)
+    : block_(block), offset_(static_cast<std::uint32_t>(offset)), size_(static_cast<std::uint32_t>(size)) {
+  if (block_) ++block_->viewers;
+}
+
+}  // namespace zv
