@@ -92,6 +92,13 @@ bool LyricTransform::Render(std::string& bytes) {
   return made;
 }
 
+bool LyricTransform::WriteInto(std::FILE* stream) {
+  AtomicFile into = AtomicFile::IntoStream(stream);
+  const bool written = converted_ ? WriteWhole(into, *converted_) : document_.WriteLyric(into);
+  writeFailure_ = converted_ ? into.Failure() : document_.WriteFailure();
+  return written;
+}
+
 std::string ReadablePath(const std::string& file) { return file == kStandardInput ? "/dev/stdin" : file; }
 
 std::string ShownName(const std::string& file) { return file == kStandardInput ? "standard input" : file; }

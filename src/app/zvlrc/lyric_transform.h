@@ -30,6 +30,9 @@ class LyricTransform {
   // The bytes WriteTo would write, made in memory; false when they cannot be made, and
   // WriteFailure says why.
   bool Render(std::string& bytes);
+  // Writes the same bytes into `stream` (standard output) as they are made, none held whole in
+  // memory; false when that fails, and WriteFailure says why.
+  bool WriteInto(std::FILE* stream);
 
  private:
   bool LoadConverted(const ZvlrcCommand& command, const std::string& input);

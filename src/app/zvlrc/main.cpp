@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <cstdio>
 #include <exception>
 #include <new>
@@ -8,6 +10,13 @@
 #include "app/zvlrc/zvlrc_run.h"
 
 int main(int argc, char** argv) {
+  // Standard output, when not a terminal, is written 64 KB at a time: a result is handed out a
+  // few KB at a time as it is made, which through a buffer of the stream's own size (that of a
+  // pipe's page) was a system call each.
+  if (!isatty(fileno(stdout))) {
+    static char outputBuffer[1 << 16];
+    std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
+  }
   // Nothing thrown may end in an abort: the shell gets a message and a failure status.
   try {
     std::vector<std::string> arguments(argv + 1, argv + argc);

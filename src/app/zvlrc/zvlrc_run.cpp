@@ -8,10 +8,6 @@
 namespace zv {
 namespace {
 
-bool CopyToStream(const std::string& bytes, std::FILE* out) {
-  return std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() && std::fflush(out) == 0;
-}
-
 // Reads `input` as the editor reads it, applies the command and writes the result as the editor
 // saves it: to `output`, or to `out` when `output` is empty.
 bool ProcessFile(const ZvlrcCommand& command, const std::string& input, const std::string& output,
@@ -28,8 +24,7 @@ bool ProcessFile(const ZvlrcCommand& command, const std::string& input, const st
     Complain(err, output, "cannot be written: " + transform.WriteFailure());
     return false;
   }
-  std::string bytes;
-  if (transform.Render(bytes) && CopyToStream(bytes, out)) return true;
+  if (transform.WriteInto(out)) return true;
   Complain(err, ShownName(input), "the result cannot be written to standard output");
   return false;
 }

@@ -27,6 +27,7 @@ std::FILE* AtomicFile::Open() {
   Abandon();
   failure_.clear();
   if (memory_) return OpenMemory() ? file_ : nullptr;
+  if (given_) return file_ = given_;
   target_ = ChooseSaveTarget(path_, accepted_);
   bool opened = false;
   switch (target_.method) {
@@ -136,6 +137,7 @@ bool AtomicFile::CommitMemory() {
 bool AtomicFile::Commit() {
   if (!file_) return false;
   if (memory_) return CommitMemory();
+  if (given_) return CommitGiven();
   bool ok = !std::ferror(file_) && std::fflush(file_) == 0;
   switch (target_.method) {
     case SaveMethod::kReplace:
@@ -159,6 +161,13 @@ bool AtomicFile::Commit() {
   return ok;
 }
 
+bool AtomicFile::CommitGiven() {
+  const bool ok = !std::ferror(file_) && std::fflush(file_) == 0;
+  if (!ok) failure_ = ErrorText(errno ? errno : EIO);
+  file_ = nullptr;
+  return ok;
+}
+
 bool AtomicFile::PutInPlace() {
   bool ok = RewriteInPlace(target_.path, fileno(file_), failure_);
   Abandon();
@@ -171,6 +180,7 @@ void AtomicFile::GiveUp() {
 }
 
 void AtomicFile::Abandon() {
+  if (file_ == given_) file_ = nullptr;
   if (file_) {
     std::fclose(file_);
     file_ = nullptr;

@@ -21,6 +21,9 @@ class AtomicFile {
   static AtomicFile InMemory(std::string& bytes, std::size_t expectedSize = 0) {
     return AtomicFile(&bytes, expectedSize);
   }
+  // Writes into `stream`, already open (standard output), as the bytes come: nothing is held
+  // back, and what was written stays written. Commit flushes the stream, which stays open.
+  static AtomicFile IntoStream(std::FILE* stream) { return AtomicFile(stream); }
   ~AtomicFile();  // abandons the temporary file unless Commit succeeded
   AtomicFile(const AtomicFile&) = delete;
   AtomicFile& operator=(const AtomicFile&) = delete;
@@ -38,12 +41,14 @@ class AtomicFile {
 
  private:
   AtomicFile(std::string* memory, std::size_t expectedSize) : memory_(memory), memoryExpected_(expectedSize) {}
+  explicit AtomicFile(std::FILE* stream) : given_(stream) {}
   bool OpenBeside();
   bool KeepOwnerAndMode(int fd) const;
   bool OpenForInPlace();
   bool OpenStream();
   bool OpenMemory();
   bool CommitMemory();
+  bool CommitGiven();
   bool PutInPlace();
   void Abandon();
 
@@ -55,6 +60,7 @@ class AtomicFile {
   std::string* memory_ = nullptr;  // the memory target, when there is one
   std::size_t memoryExpected_ = 0;
   std::string memoryWritten_;      // what the memory stream holds until Commit
+  std::FILE* given_ = nullptr;     // the stream written into, when there is one; never closed here
   std::string failure_;
 };
 

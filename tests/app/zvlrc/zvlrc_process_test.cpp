@@ -34,12 +34,14 @@ class ZvlrcProcessTest : public ::testing::Test {
   }
 
   // Runs zvlrc in the temp folder with its arguments as given (a shell-quoted string), after the
-  // shell words of `before` (such as "cat in.lrc |" or "ulimit -v 65536;").
-  Result Zvlrc(const std::string& arguments, const std::string& before = "") {
+  // shell words of `before` (such as "cat in.lrc |" or "ulimit -v 65536;"), its standard output
+  // into `standardOutput` (read back when it is the file of that name in the folder).
+  Result Zvlrc(const std::string& arguments, const std::string& before = "",
+               const std::string& standardOutput = "stdout.bin") {
     std::string env = "ZV_APP_DIR='" + folder_.Path("app") + "' HOME='" + folder_.Path("home") +
                       "' XDG_CONFIG_HOME='" + folder_.Path("xdg") + "' ";
     std::string command = "cd '" + folder_.Root().string() + "' && " + before + " " + env + "'" + program_ + "' " +
-                          arguments + " >stdout.bin 2>stderr.txt";
+                          arguments + " >" + standardOutput + " 2>stderr.txt";
     Result run;
     int raw = std::system(command.c_str());
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -121,6 +123,24 @@ TEST_F(ZvlrcProcessTest, WordTagsMoveAndSortWithTheirLineAndCanBeStripped) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, c.out) << c.command;
   }
+}
+
+// A result of many times the output's buffer reaches standard output whole, as the same command
+// writes it to a file; an output that cannot take it is a failure said, not a success.
+TEST_F(ZvlrcProcessTest, StandardOutputGetsTheWholeResultOrAFailure) {
+  std::string lyric = "[ti:Long]\n";
+  for (int line = 0; line < 20000; ++line) lyric += "[00:" + std::to_string(10 + line % 50) + ".00][00:01.00]line\n";
+  folder_.Write("in.lrc", lyric);
+  Result toFile = Zvlrc("sort expanded in.lrc -o out.lrc");
+  ASSERT_EQ(toFile.status, 0) << toFile.err;
+  Result toOutput = Zvlrc("sort expanded in.lrc");
+  EXPECT_EQ(toOutput.status, 0) << toOutput.err;
+  EXPECT_GT(toOutput.out.size(), std::size_t{1} << 19);
+  EXPECT_TRUE(toOutput.out == ReadFile(folder_.Path("out.lrc")));
+
+  Result full = Zvlrc("sort expanded in.lrc", "", "/dev/full");
+  EXPECT_EQ(full.status, 1);
+  ExpectOneLineNaming(full, "in.lrc");
 }
 
 TEST_F(ZvlrcProcessTest, ErrorsNameTheFileAndDamageNothing) {
