@@ -23,7 +23,7 @@ class LineText {
   // A block of its own.
   explicit LineText(std::string text);
   // A block of `size` characters not written yet, viewed whole, and where to write them: the
-  // writer fills them before any other piece views them.
+  // writer fills them before any piece is read.
   static LineText Unwritten(std::size_t size, char*& bytes);
 
   LineText(const LineText& other) : LineText(other.block_, other.offset_, other.size_) {}

@@ -121,6 +121,7 @@ constexpr std::uint32_t kNoClass = UINT32_MAX;
 struct TextClassList {
   std::vector<std::uint32_t> ofRecord;
   std::vector<std::uint32_t> recordCount;  // by text: how many records have it
+  std::vector<std::uint32_t> tagBytes;     // by text: the bytes of its records' tags, all together
 };
 
 TextClassList TextClasses(const RecordList& list) {
@@ -131,8 +132,12 @@ TextClassList TextClasses(const RecordList& list) {
     if (!list[i].IsTimed()) continue;
     const bool sameLine = i > 0 && list[i - 1].IsTimed() && list[i - 1].text.SameAs(list[i].text);
     const std::uint32_t textClass = sameLine ? classes.ofRecord[i - 1] : numbering.NumberOf(list[i].Text());
-    if (textClass == classes.recordCount.size()) classes.recordCount.push_back(0);
+    if (textClass == classes.recordCount.size()) {
+      classes.recordCount.push_back(0);
+      classes.tagBytes.push_back(0);
+    }
     ++classes.recordCount[textClass];
+    classes.tagBytes[textClass] += static_cast<std::uint32_t>(list[i].Tag().size());
     classes.ofRecord[i] = textClass;
   }
   return classes;
@@ -142,17 +147,25 @@ TextClassList TextClasses(const RecordList& list) {
 // into the first of them with the tags in sorted order. Expected linear time besides the sort.
 void MergeByText(RecordList& list, RecordList& merged) {
   const TextClassList classes = TextClasses(list);
-  // For each text, where its first record went in `merged`, or kNoClass while none has.
-  std::vector<std::uint32_t> mergedAt(classes.recordCount.size(), kNoClass);
-  // The tags of a record that others are merged into, its own first, gathered apart and given to
-  // it once all are in, so that each tag is copied once however many a text has: for each merged
-  // record, the place of its gathered tags in `gatheredTags`, or kNoClass while none is merged in.
-  std::vector<std::uint32_t> gatheredTagsOf;
-  std::vector<std::string> gatheredTags;
+  const std::size_t texts = classes.recordCount.size();
+  // The tags of every text with more than one record go into one block, each text's tags in a
+  // part of their exact size, made when its second record comes: the first record's tag is copied
+  // there, the record views the part, and each later tag is copied after the one before. So each
+  // tag is copied once, and no text costs an allocation of its own.
+  std::size_t gatheredBytes = 0;
+  for (std::size_t text = 0; text < texts; ++text) {
+    if (classes.recordCount[text] > 1) gatheredBytes += classes.tagBytes[text];
+  }
+  char* gathered = nullptr;
+  const LineText gatheredTags = gatheredBytes > 0 ? LineText::Unwritten(gatheredBytes, gathered) : LineText();
+  std::size_t gatheredEnd = 0;
+  // For each text, where its first record went in `merged` (kNoClass while none has), and where
+  // its next tag goes in the block (0 while it has no part there).
+  std::vector<std::uint32_t> mergedAt(texts, kNoClass);
+  std::vector<std::size_t> nextTagAt(texts, 0);
   // Room for every record at once: room never written costs no memory, while a list grown by
   // doubling is copied again and again into memory touched afresh when few texts repeat.
   merged.reserve(merged.size() + list.size());
-  gatheredTagsOf.reserve(list.size());
   // The records lie in line order, so taking them in time order jumps about in memory: the record
   // some places ahead is asked for early, so that it is in the cache once its turn comes, and the
   // characters of its tag (found in the record, there by then) half as many places ahead.
@@ -164,26 +177,23 @@ void MergeByText(RecordList& list, RecordList& merged) {
     const std::size_t index = IndexOf(keys[k]);
     TimedLineRecord& record = list[index];
     const std::uint32_t textClass = classes.ofRecord[index];
-    if (textClass != kNoClass && mergedAt[textClass] != kNoClass) {
-      const std::uint32_t first = mergedAt[textClass];
-      std::uint32_t& gathered = gatheredTagsOf[first];
-      if (gathered == kNoClass) {
-        // Room for all the tags of the text at once, taken to be as long as the first one, which
-        // they nearly always are: the tags of a text are then never copied twice.
-        gathered = static_cast<std::uint32_t>(gatheredTags.size());
-        const std::string_view firstTag = merged[first].Tag();
-        gatheredTags.emplace_back().reserve(firstTag.size() * classes.recordCount[textClass]);
-        gatheredTags.back() = firstTag;
-      }
-      gatheredTags[gathered] += record.Tag();
+    if (textClass == kNoClass || mergedAt[textClass] == kNoClass) {
+      merged.push_back(std::move(record));
+      if (textClass != kNoClass) mergedAt[textClass] = static_cast<std::uint32_t>(merged.size() - 1);
       continue;
     }
-    merged.push_back(std::move(record));
-    gatheredTagsOf.push_back(kNoClass);
-    if (textClass != kNoClass) mergedAt[textClass] = static_cast<std::uint32_t>(merged.size() - 1);
-  }
-  for (std::size_t at = 0; at < merged.size(); ++at) {
-    if (gatheredTagsOf[at] != kNoClass) merged[at].tag = LineText(std::move(gatheredTags[gatheredTagsOf[at]]));
+    std::size_t& at = nextTagAt[textClass];
+    if (at == 0) {
+      TimedLineRecord& first = merged[mergedAt[textClass]];
+      const std::string_view firstTag = first.Tag();
+      std::copy(firstTag.begin(), firstTag.end(), gathered + gatheredEnd);
+      at = gatheredEnd + firstTag.size();
+      first.tag = gatheredTags.Part(gatheredEnd, classes.tagBytes[textClass]);
+      gatheredEnd += classes.tagBytes[textClass];
+    }
+    const std::string_view tag = record.Tag();
+    std::copy(tag.begin(), tag.end(), gathered + at);
+    at += tag.size();
   }
 }
 
