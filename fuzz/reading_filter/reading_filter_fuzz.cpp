@@ -93,6 +93,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::abort();
   }
 
+  // And filtered where they lie and handed over whole.
+  zv::LyricHeader inPlaceHeader;
+  zv::LyricReadingFilter inPlaceFilter(inPlaceHeader);
+  std::string inPlace = bytes;
+  if (!inPlaceFilter.FilterInPlace(inPlace)) std::abort();
+  zv::TextBuffer inPlaceEditor;
+  inPlaceEditor.StreamInWhole(std::move(inPlace));
+  if (inPlaceEditor.GetWholeText() != editor.GetWholeText() || inPlaceHeader.offset != header.offset ||
+      inPlaceHeader.title != header.title) {
+    std::abort();
+  }
+
   static const std::string path = OutputPath();
   std::string saved;
   if (editor.GetTextLength() > 0) {

@@ -87,12 +87,11 @@ bool LyricDocument::LoadLyricFrom(std::FILE* stream, const std::string& path) {
   if (decoded.status.problem != LyricReadProblem::None) return RefuseLoad(path, decoded.status);
   // The header is read aside: a file that fails part-way must leave the one in use as it was.
   LyricHeader header;
+  // The text read is filtered where it lies and becomes the editor's own: a large lyric is then
+  // held once, not once as read and again as the editor's.
   LyricReadingFilter filter(header, decoded.text.size());
-  filter.ReadFrom(decoded.text);
-  editor_->StreamInText([&](std::FILE*, char* buffer, long count, long* transferred) {
-    return filter(nullptr, buffer, count, transferred);
-  });
-  if (filter.Status().problem != LyricReadProblem::None) return RefuseLoad(path, filter.Status());
+  if (!filter.FilterInPlace(decoded.text)) return RefuseLoad(path, filter.Status());
+  editor_->StreamInWhole(std::move(decoded.text));
   readStatus_ = LyricReadStatus();
   lyricPath_ = path;
   headerEdited_ = false;

@@ -27,6 +27,30 @@ void LyricReadingFilter::ReadFrom(std::string_view text) {
   inMemory_ = true;
 }
 
+bool LyricReadingFilter::FilterInPlace(std::string& text) {
+  ReadFrom(text);
+  std::string rest;  // the bytes not read yet, once a piece would run over them
+  bool fromRest = false;
+  std::size_t written = 0;
+  std::string piece;
+  while (NextTextPiece(nullptr, piece)) {
+    if (!fromRest && written + piece.size() > start_) {
+      rest.assign(bytes_ + start_, end_ - start_);
+      ReadFrom(rest);
+      text.resize(written);
+      fromRest = true;
+    }
+    if (fromRest) {
+      text += piece;
+    } else {
+      std::memcpy(text.data() + written, piece.data(), piece.size());
+    }
+    written += piece.size();
+  }
+  text.resize(written);
+  return status_.problem == LyricReadProblem::None;
+}
+
 bool LyricReadingFilter::ReadMore(std::FILE* file, std::size_t wanted) {
   if (status_.problem != LyricReadProblem::None || atEnd_) return false;
   if (block_.empty()) block_.resize(kBlockBytes);

@@ -59,6 +59,12 @@ class LyricReadingFilter {
   // to operator() is then not used. A text already in memory is read where it is, not copied
   // through a stream and a block first.
   void ReadFrom(std::string_view text);
+  // Filters `text` where it lies: it becomes what the filter would hand out, each piece written
+  // over bytes already read, so that no second copy of a large lyric is made. A piece longer than
+  // the bytes read before it (tags rewritten longer) would run over bytes not read yet: from there
+  // on, the rest is read from a copy of its own. False (and the text undefined) when the read
+  // failed: past the limit.
+  bool FilterInPlace(std::string& text);
 
   // None while reading goes well; ReadError or TooLarge once it failed.
   const LyricReadStatus& Status() const { return status_; }

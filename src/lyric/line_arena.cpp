@@ -38,6 +38,14 @@ std::size_t CountLineBreaks(const char* bytes, std::size_t count) {
 
 }  // namespace
 
+LineArena::LineArena(std::string text) {
+  Block block;
+  block.used = block.size = text.size();
+  block.whole = LineText::Writable(std::move(text), block.bytes);
+  breaks_ = CountLineBreaks(block.bytes, block.used);
+  blocks_.push_back(std::move(block));
+}
+
 char* LineArena::Room(std::size_t size) {
   if (!blocks_.empty() && blocks_.back().size - blocks_.back().used >= size) {
     return blocks_.back().bytes + blocks_.back().used;

@@ -21,6 +21,9 @@ namespace zv {
 
 class LineArena {
  public:
+  LineArena() = default;
+  // The complete text `text`, kept in the string's own memory, with no copy.
+  explicit LineArena(std::string text);
   // Where `size` more bytes of the text may be written; Commit then says how many were.
   char* Room(std::size_t size);
   // Takes the first `count` bytes (at most the size asked for) written at Room into the text.

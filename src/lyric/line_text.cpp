@@ -22,6 +22,13 @@ LineText::LineText(std::string text) {
   *this = Whole(new Block(std::move(text)), size);
 }
 
+LineText LineText::Writable(std::string text, char*& bytes) {
+  const std::size_t size = text.size();
+  LineText whole = Whole(new Block(std::move(text)), size);
+  bytes = whole.block_->bytes;
+  return whole;
+}
+
 LineText LineText::Unwritten(std::size_t size, char*& bytes) {
   LineText text = Whole(new Block(size), size);
   bytes = text.block_->bytes;

@@ -25,6 +25,9 @@ class LineText {
   // A block of `size` characters not written yet, viewed whole, and where to write them: the
   // writer fills them before any piece is read.
   static LineText Unwritten(std::size_t size, char*& bytes);
+  // A block of its own made of `text`, viewed whole, and where its characters lie, for its writer
+  // to change before any piece is read.
+  static LineText Writable(std::string text, char*& bytes);
 
   LineText(const LineText& other) : LineText(other.block_, other.offset_, other.size_) {}
   LineText(LineText&& other) noexcept : block_(other.block_), offset_(other.offset_), size_(other.size_) {

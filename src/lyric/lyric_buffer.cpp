@@ -18,6 +18,17 @@ std::size_t CommonSuffixLength(std::string_view a, std::string_view b, std::size
 
 }  // namespace
 
+void LyricBuffer::StreamInWhole(std::string ansi) {
+  std::size_t handedOut = 0;
+  StreamInText([&](std::FILE*, char* buffer, long count, long* transferred) {
+    const std::size_t piece = std::min(static_cast<std::size_t>(count), ansi.size() - handedOut);
+    std::memcpy(buffer, ansi.data() + handedOut, piece);
+    handedOut += piece;
+    *transferred = static_cast<long>(piece);
+    return 0;
+  });
+}
+
 void LyricBuffer::ViewLines(const std::function<void(const LineText& line)>& visit) const {
   // The text encoded in one pass and cut at its breaks, in place of a fresh string per line.
   const LineText text(GetWholeText());

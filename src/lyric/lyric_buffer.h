@@ -105,6 +105,10 @@ class LyricBuffer {
   // Replaces the whole text with what the producer supplies; the modified flag stays as it was
   // (a replacement of the whole text, such as a sort, is neither an edit nor a save).
   virtual int StreamInText(const EditStreamCallback& producer) = 0;
+  // The same with the text `ansi`, as a producer handing it out would supply it. A buffer that
+  // keeps its lines as bytes keeps them in this very string, with no copy; the default streams it
+  // in a request at a time.
+  virtual void StreamInWhole(std::string ansi);
   // Writes the whole text (line breaks as "\r\n") through the consumer (the default one writes
   // it as it is) into `target`, which is opened here and committed once the text is complete.
   // Clears the modified flag and returns true on success; on failure the old file and the flag

@@ -84,6 +84,14 @@ int WriteToFile(std::FILE* file, char* buffer, long count, long* transferred) {
   return *transferred == count ? 0 : 1;
 }
 
+// The lines of the complete text in `arena`, as unchecked bytes kept where they are; their list is
+// made at its size at once.
+void ListLines(LineArena& arena, std::vector<StoredText>& lines) {
+  lines.reserve(arena.LineCount());
+  arena.ForEachLine(
+      [&](char* line, std::size_t size) { lines.push_back(StoredText::FromUncheckedKeptAnsi(line, size)); });
+}
+
 // Reads what the producer supplies into lines of unchecked bytes, kept in `arena`. The producer
 // writes straight into the arena, so that no more than the text itself is held, and the lines are
 // listed once all are read, so that their list is made at its size at once; false when the
@@ -95,9 +103,7 @@ bool ReadLines(std::FILE* file, const EditStreamCallback& producer, std::vector<
     if (count <= 0) break;
     arena.Commit(static_cast<std::size_t>(std::min(count, kStreamRequestBytes)));
   }
-  lines.reserve(arena.LineCount());
-  arena.ForEachLine(
-      [&](char* line, std::size_t size) { lines.push_back(StoredText::FromUncheckedKeptAnsi(line, size)); });
+  ListLines(arena, lines);
   return true;
 }
 
@@ -383,6 +389,13 @@ int TextBuffer::StreamInText(const EditStreamCallback& producer) {
   if (!ReadLines(nullptr, producer, lines, arena)) return 0;
   SetWholeText(std::move(lines), std::move(arena));
   return 1;
+}
+
+void TextBuffer::StreamInWhole(std::string ansi) {
+  LineArena arena(std::move(ansi));
+  std::vector<StoredText> lines;
+  ListLines(arena, lines);
+  SetWholeText(std::move(lines), std::move(arena));
 }
 
 bool TextBuffer::SaveToFile(AtomicFile& target, const EditStreamCallback& consumer) {

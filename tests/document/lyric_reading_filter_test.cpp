@@ -184,3 +184,37 @@ TEST(LyricReadingFilterTest, ReadingStopsPastTheLimitWhateverTheSource) {
 }
 
 }  // namespace
+
+// Filtering a text where it lies gives what the filter hands out from a file, header included:
+// also where tags rewritten longer outgrow the bytes read before them (at the very start, part-way,
+// at the end), across long lines and every kind of break; past the limit it fails.
+TEST(LyricReadingFilterTest, FilteringInPlaceGivesWhatAFileGives) {
+  const std::string longLine = "[00:01.00]" + std::string(5000, 'x') + "[00:02.00]";
+  const std::string texts[] = {
+      "",
+      "[ti:Song]\r\n[offset:500]\r\n[00:01.00]a\r\nb\rc\n[00:02.00][00:03.00]d",
+      "[1:2.3]grows at once\n[00:01.00]then stays\r\n",
+      "[00:01.00]a\r\n[offset:-1500]\n[0:1]b\n[1:2.3][2:3.4][3:4.5]c\r\n[00:09.00]d\n",
+      "[00:01.00]a\n[ar:Singer]\n[0:5]",
+      longLine + "\n[al:Album]\n" + longLine + "\r\n",
+      "\n\n\r\n[0:0]",
+  };
+  for (const std::string& text : texts) {
+    LyricHeader fileHeader;
+    const std::string fromFile = Drain(text, zv::kStreamRequestBytes, fileHeader).text;
+    LyricHeader header;
+    LyricReadingFilter filter(header);
+    std::string inPlace = text;
+    EXPECT_TRUE(filter.FilterInPlace(inPlace));
+    EXPECT_EQ(inPlace, fromFile) << text;
+    EXPECT_EQ(header.offset, fileHeader.offset);
+    EXPECT_EQ(header.title, fileHeader.title);
+    EXPECT_EQ(header.artist, fileHeader.artist);
+    EXPECT_EQ(header.album, fileHeader.album);
+  }
+  LyricHeader header;
+  LyricReadingFilter limited(header, 10);
+  std::string tooLong = "[00:01.00]more than ten bytes\n";
+  EXPECT_FALSE(limited.FilterInPlace(tooLong));
+  EXPECT_EQ(limited.Status().problem, LyricReadProblem::TooLarge);
+}

@@ -311,6 +311,27 @@ TEST_P(LyricBufferConformance, StreamingIsDecodedWholeWhateverTheChunks) {
   EXPECT_EQ(buffer_->GetLine(0), "ab");
 }
 
+// A whole text handed over at once reads as the same text streamed, and replaces the text as a
+// stream does: its history goes, its modified flag stays.
+TEST_P(LyricBufferConformance, AWholeTextReadsAsTheSameTextStreamed) {
+  std::string text;
+  for (int i = 0; i < 700; ++i) text += "[00:01.00]" + kShiJian + (i % 2 ? "\r\n" : "\n");
+  const std::string texts[] = {"", "a\rb\r\nc\r", "\x81\xFF\n", text};
+  for (const std::string& whole : texts) {
+    Load("old");
+    buffer_->SetSel(0, 0);
+    buffer_->ReplaceSelection("x", true);
+    buffer_->StreamInWhole(whole);
+    const std::string read = Text();
+    const int lines = buffer_->GetLineCount();
+    EXPECT_TRUE(buffer_->GetModify());
+    EXPECT_FALSE(buffer_->CanUndo());
+    Load(whole);
+    EXPECT_EQ(read, Text());
+    EXPECT_EQ(lines, buffer_->GetLineCount());
+  }
+}
+
 // Replacing the whole text (as a sort does) is neither an edit nor a save: a changed text stays
 // changed and an unchanged one unchanged.
 TEST_P(LyricBufferConformance, StreamingReplacesTextAndHistoryButKeepsTheModifiedFlag) {
