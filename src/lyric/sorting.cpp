@@ -40,64 +40,84 @@ SortKey MakeKey(long long time, std::size_t index) {
   return (fromEarliest << kIndexBits) | index;
 }
 
+// The keys of the records taken in the order `recordAt(k)` gives, into `keys`; false, as soon as
+// that order turns out not to be by line.
+template <typename RecordAt>
+bool KeysInLineOrder(const RecordList& list, RecordAt recordAt, std::vector<SortKey>& keys) {
+  keys.clear();
+  keys.reserve(list.size());
+  long long latestAbove = INT_MIN;  // the latest time on the lines above the record's
+  long long latestSoFar = INT_MIN;  // the same with the record's own line so far
+  for (std::size_t k = 0; k < list.size(); ++k) {
+    const std::size_t i = recordAt(k);
+    const TimedLineRecord& record = list[i];
+    if (k > 0 && record.line != list[recordAt(k - 1)].line) {
+      if (record.line < list[recordAt(k - 1)].line) return false;
+      latestAbove = latestSoFar;
+    }
+    keys.push_back(MakeKey(record.IsTimed() ? record.time : latestAbove, i));
+    if (record.IsTimed()) latestSoFar = std::max<long long>(latestSoFar, record.time);
+  }
+  return true;
+}
+
 // The keys of the records in the order of their lines, and of their indexes within a line.
 std::vector<SortKey> SortKeys(const RecordList& list) {
   if (list.size() > UINT32_MAX) throw std::length_error("more records than a sort can count");
   // Records come in line order nearly always; only otherwise are their indexes put in it.
-  std::vector<std::size_t> byLine;
-  if (!std::is_sorted(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.line < b.line; })) {
-    byLine.resize(list.size());
-    std::iota(byLine.begin(), byLine.end(), 0);
-    std::stable_sort(byLine.begin(), byLine.end(),
-                     [&list](std::size_t a, std::size_t b) { return list[a].line < list[b].line; });
-  }
-  const auto recordAt = [&byLine](std::size_t k) { return byLine.empty() ? k : byLine[k]; };
   std::vector<SortKey> keys;
-  keys.reserve(list.size());
-  long long latestAbove = INT_MIN;
-  for (std::size_t group = 0; group < list.size();) {
-    std::size_t groupEnd = group;
-    long long latestInLine = latestAbove;
-    for (; groupEnd < list.size() && list[recordAt(groupEnd)].line == list[recordAt(group)].line; ++groupEnd) {
-      const std::size_t i = recordAt(groupEnd);
-      keys.push_back(MakeKey(list[i].IsTimed() ? list[i].time : latestAbove, i));
-      if (list[i].IsTimed()) latestInLine = std::max<long long>(latestInLine, list[i].time);
-    }
-    latestAbove = latestInLine;
-    group = groupEnd;
-  }
+  if (KeysInLineOrder(list, [](std::size_t k) { return k; }, keys)) return keys;
+  std::vector<std::size_t> byLine(list.size());
+  std::iota(byLine.begin(), byLine.end(), 0);
+  std::stable_sort(byLine.begin(), byLine.end(),
+                   [&list](std::size_t a, std::size_t b) { return list[a].line < list[b].line; });
+  KeysInLineOrder(list, [&byLine](std::size_t k) { return byLine[k]; }, keys);
   return keys;
 }
 
 // Orders keys by time and keeps the order they came in among equal times. A radix sort on the
-// distance from the earliest time, 11 bits a pass, each pass a count and a move of every key:
-// where a comparison sort takes some twenty comparisons a key, a lyric's times (a few million
-// centiseconds apart) take two passes, and three cover any two times of the records.
+// distance from the earliest time, 11 bits a pass, each pass a move of every key: where a
+// comparison sort takes some twenty comparisons a key, a lyric's times (a few million
+// centiseconds apart) take two passes, and three cover any two times of the records. The counts
+// of every pass are made in one look at the keys.
 void StableSortByTime(std::vector<SortKey>& keys) {
   const std::size_t count = keys.size();
+  if (count < 2) return;
   // A lyric sorted before, or written in time order, is in order already: the keys came in the
-  // order of the records, so they are in order exactly when the times are.
-  if (std::is_sorted(keys.begin(), keys.end())) return;
-  // The time is the high word of a key, so keys order as their times do.
-  const auto [earliest, latest] = std::minmax_element(keys.begin(), keys.end());
-  const std::uint64_t base = *earliest >> kIndexBits;
-  const std::uint64_t spread = (*latest >> kIndexBits) - base;
+  // order of the records, so they are in order exactly when the times are. The time is the high
+  // word of a key, so keys order as their times do.
+  bool inOrder = true;
+  SortKey earliest = keys[0];
+  SortKey latest = keys[0];
+  for (std::size_t k = 1; k < count; ++k) {
+    inOrder = inOrder && keys[k - 1] <= keys[k];
+    earliest = std::min(earliest, keys[k]);
+    latest = std::max(latest, keys[k]);
+  }
+  if (inOrder) return;
+  const std::uint64_t base = earliest >> kIndexBits;
+  const std::uint64_t spread = (latest >> kIndexBits) - base;
   constexpr int kDigitBits = 11;
   constexpr std::size_t kDigits = std::size_t{1} << kDigitBits;
+  constexpr int kMostPasses = (64 - kIndexBits + kDigitBits - 1) / kDigitBits;
+  int passes = 0;
+  while (passes < kMostPasses && (spread >> (passes * kDigitBits)) != 0) ++passes;
+  const auto digit = [base](SortKey key, int pass) {
+    return static_cast<std::size_t>((((key >> kIndexBits) - base) >> (pass * kDigitBits)) & (kDigits - 1));
+  };
+  std::vector<std::size_t> place(static_cast<std::size_t>(passes) * kDigits);
+  for (std::size_t k = 0; k < count; ++k) {
+    for (int pass = 0; pass < passes; ++pass) ++place[pass * kDigits + digit(keys[k], pass)];
+  }
   // Each pass moves the keys from one array into the other; the second is only written, so it
   // is not filled first.
   std::unique_ptr<SortKey[]> spare(new SortKey[count]);
   SortKey* from = keys.data();
   SortKey* to = spare.get();
-  std::vector<std::size_t> place(kDigits);
-  for (int shift = 0; shift < 64 - kIndexBits && (spread >> shift) != 0; shift += kDigitBits) {
-    const auto digit = [base, shift](SortKey key) {
-      return static_cast<std::size_t>((((key >> kIndexBits) - base) >> shift) & (kDigits - 1));
-    };
-    std::fill(place.begin(), place.end(), 0);
-    for (std::size_t k = 0; k < count; ++k) ++place[digit(from[k])];
-    std::exclusive_scan(place.begin(), place.end(), place.begin(), std::size_t{0});
-    for (std::size_t k = 0; k < count; ++k) to[place[digit(from[k])]++] = from[k];
+  for (int pass = 0; pass < passes; ++pass) {
+    std::size_t* const placeOf = place.data() + pass * kDigits;
+    std::exclusive_scan(placeOf, placeOf + kDigits, placeOf, std::size_t{0});
+    for (std::size_t k = 0; k < count; ++k) to[placeOf[digit(from[k], pass)]++] = from[k];
     std::swap(from, to);
   }
   if (from != keys.data()) std::copy(from, from + count, keys.data());

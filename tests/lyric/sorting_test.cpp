@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <climits>
 #include <cstdio>
 #include <random>
@@ -279,6 +281,17 @@ TEST(SortRecords, TaggedRecordsGoByTimeAndEqualTimesKeepTheirOrder) {
       previous = &record;
     }
     EXPECT_EQ(seen.size(), list.size()) << "every record exactly once";
+
+    // The same records listed with their lines out of order (each line's records kept together,
+    // in their order) are sorted the same.
+    std::vector<RecordList> byLine(3000);
+    for (const TimedLineRecord& record : list) byLine[static_cast<std::size_t>(record.line)].push_back(record);
+    std::shuffle(byLine.begin(), byLine.end(), random);
+    RecordList shuffled;
+    for (const RecordList& line : byLine) shuffled.insert(shuffled.end(), line.begin(), line.end());
+    zv::SortRecords(shuffled);
+    ASSERT_EQ(shuffled.size(), sorted.size());
+    for (std::size_t p = 0; p < sorted.size(); ++p) ASSERT_EQ(shuffled[p].Text(), sorted[p].Text()) << p;
   }
 }
 
