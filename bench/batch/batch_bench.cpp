@@ -29,6 +29,8 @@ void BM_ZvlrcToStandardOutput(benchmark::State& state) {
   const std::string lyric = zv::MakeBenchLyric(kLyricLines);
   zv::WriteFileAtomically(input, lyric);
   std::FILE* sink = std::fopen("/dev/null", "wb");
+  static char sinkBuffer[zv::kOutputBufferBytes];  // as zvlrc buffers its standard output
+  std::setvbuf(sink, sinkBuffer, _IOFBF, sizeof sinkBuffer);
   std::vector<std::string> arguments = kCommands[static_cast<std::size_t>(state.range(0))];
   state.SetLabel(arguments.size() == 1 ? arguments[0] : arguments[0] + " " + arguments[1]);
   arguments.push_back(input);

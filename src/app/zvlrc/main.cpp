@@ -10,11 +10,8 @@
 #include "app/zvlrc/zvlrc_run.h"
 
 int main(int argc, char** argv) {
-  // Standard output, when not a terminal, is written 64 KB at a time: a result is handed out a
-  // few KB at a time as it is made, which through a buffer of the stream's own size (that of a
-  // pipe's page) was a system call each.
   if (!isatty(fileno(stdout))) {
-    static char outputBuffer[1 << 16];
+    static char outputBuffer[zv::kOutputBufferBytes];
     std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
   }
   // Nothing thrown may end in an abort: the shell gets a message and a failure status.
