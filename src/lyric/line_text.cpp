@@ -18,8 +18,8 @@ LineText LineText::Whole(Block* block, std::size_t size) {
 }
 
 LineText::LineText(std::string text) {
-  const std::size_t size = text.size();
-  *this = Whole(new Block(std::move(text)), size);
+  char* bytes = nullptr;
+  *this = Writable(std::move(text), bytes);
 }
 
 LineText LineText::Writable(std::string text, char*& bytes) {
