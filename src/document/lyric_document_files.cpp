@@ -91,7 +91,7 @@ bool LyricDocument::LoadLyricFrom(std::FILE* stream, const std::string& path) {
   // held once, not once as read and again as the editor's.
   LyricReadingFilter filter(header, decoded.text.size());
   if (!filter.FilterInPlace(decoded.text)) return RefuseLoad(path, filter.Status());
-  editor_->StreamInWhole(std::move(decoded.text));
+  editor_->StreamInWhole(LineText(std::move(decoded.text)));
   readStatus_ = LyricReadStatus();
   lyricPath_ = path;
   headerEdited_ = false;

@@ -38,10 +38,11 @@ std::size_t CountLineBreaks(const char* bytes, std::size_t count) {
 
 }  // namespace
 
-LineArena::LineArena(std::string text) {
+LineArena::LineArena(LineText text) {
   Block block;
-  block.used = block.size = text.size();
-  block.whole = LineText::Writable(std::move(text), block.bytes);
+  block.used = block.size = text.View().size();
+  block.bytes = text.OnlyViewerBytes();
+  block.whole = block.bytes ? std::move(text) : LineText::Writable(std::string(text.View()), block.bytes);
   breaks_ = CountLineBreaks(block.bytes, block.used);
   blocks_.push_back(std::move(block));
 }

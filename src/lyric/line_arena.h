@@ -22,8 +22,9 @@ namespace zv {
 class LineArena {
  public:
   LineArena() = default;
-  // The complete text `text`, kept in the string's own memory, with no copy.
-  explicit LineArena(std::string text);
+  // The complete text `text`, kept in its own block with no copy when it is the one piece viewing
+  // it (else copied into a block of its own).
+  explicit LineArena(LineText text);
   // Where `size` more bytes of the text may be written; Commit then says how many were.
   char* Room(std::size_t size);
   // Takes the first `count` bytes (at most the size asked for) written at Room into the text.

@@ -47,6 +47,9 @@ class LineText {
   LineText Part(std::size_t from, std::size_t count) const {
     return LineText(block_, offset_ + from, std::min<std::size_t>(count, size_ - from));
   }
+  // Where the characters of this piece lie, for changing them in place: only for the one piece
+  // viewing its block; null when other pieces view it too, whose characters must not change.
+  char* OnlyViewerBytes() { return block_ && block_->viewers == 1 ? block_->bytes + offset_ : nullptr; }
   // Whether both are the very same characters, as the records of one line are.
   bool SameAs(const LineText& other) const {
     return block_ == other.block_ && offset_ == other.offset_ && size_ == other.size_;

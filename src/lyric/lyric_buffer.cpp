@@ -18,11 +18,12 @@ std::size_t CommonSuffixLength(std::string_view a, std::string_view b, std::size
 
 }  // namespace
 
-void LyricBuffer::StreamInWhole(std::string ansi) {
+void LyricBuffer::StreamInWhole(LineText ansi) {
+  const std::string_view whole = ansi.View();
   std::size_t handedOut = 0;
   StreamInText([&](std::FILE*, char* buffer, long count, long* transferred) {
-    const std::size_t piece = std::min(static_cast<std::size_t>(count), ansi.size() - handedOut);
-    std::memcpy(buffer, ansi.data() + handedOut, piece);
+    const std::size_t piece = std::min(static_cast<std::size_t>(count), whole.size() - handedOut);
+    std::memcpy(buffer, whole.data() + handedOut, piece);
     handedOut += piece;
     *transferred = static_cast<long>(piece);
     return 0;

@@ -106,9 +106,9 @@ class LyricBuffer {
   // (a replacement of the whole text, such as a sort, is neither an edit nor a save).
   virtual int StreamInText(const EditStreamCallback& producer) = 0;
   // The same with the text `ansi`, as a producer handing it out would supply it. A buffer that
-  // keeps its lines as bytes keeps them in this very string, with no copy; the default streams it
-  // in a request at a time.
-  virtual void StreamInWhole(std::string ansi);
+  // keeps its lines as bytes keeps them in this very block, with no copy, when `ansi` is the one
+  // piece viewing it; the default streams it in a request at a time.
+  virtual void StreamInWhole(LineText ansi);
   // Writes the whole text (line breaks as "\r\n") through the consumer (the default one writes
   // it as it is) into `target`, which is opened here and committed once the text is complete.
   // Clears the modified flag and returns true on success; on failure the old file and the flag

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "lyric/side_by_side.h"
 #include "lyric/text_numbering.h"
 #include "lyric/time_tag.h"
 #include "lyric/word_tags.h"
@@ -16,6 +17,10 @@ namespace zv {
 namespace {
 
 bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// From how many records on the parts of a sort that read the records apart are worth a thread
+// each: some milliseconds of work, where starting a thread takes some tens of microseconds.
+constexpr std::size_t kRecordsWorthAThread = std::size_t{1} << 14;
 
 // A record's place in the order in one word: its time in the order, counted from INT_MIN, above
 // its index in the list. Eight bytes a record, where a sort moves every key a few times.
@@ -166,7 +171,11 @@ TextClassList TextClasses(const RecordList& list) {
 // Moves the records into `merged` in the order of the sorted keys, records of equal text merged
 // into the first of them with the tags in sorted order. Expected linear time besides the sort.
 void MergeByText(RecordList& list, RecordList& merged) {
-  const TextClassList classes = TextClasses(list);
+  // The texts told apart and the order found, both only reading the records, at once.
+  TextClassList classes;
+  std::vector<SortKey> keys;
+  RunSideBySide(
+      list.size() >= kRecordsWorthAThread, [&] { classes = TextClasses(list); }, [&] { keys = SortedKeys(list); });
   const std::size_t texts = classes.recordCount.size();
   // The tags of every text with more than one record go into one block, each text's tags in a
   // part of their exact size, made when its second record comes: the first record's tag is copied
@@ -190,7 +199,6 @@ void MergeByText(RecordList& list, RecordList& merged) {
   // some places ahead is asked for early, so that it is in the cache once its turn comes, and the
   // characters of its tag (found in the record, there by then) half as many places ahead.
   constexpr std::size_t kAhead = 8;
-  const std::vector<SortKey> keys = SortedKeys(list);
   for (std::size_t k = 0; k < keys.size(); ++k) {
     if (k + kAhead < keys.size()) AskForRecord(list, IndexOf(keys[k + kAhead]));
     if (k + kAhead / 2 < keys.size()) __builtin_prefetch(list[IndexOf(keys[k + kAhead / 2])].Tag().data());
@@ -217,80 +225,46 @@ void MergeByText(RecordList& list, RecordList& merged) {
   }
 }
 
-// Hands out the records as tag + text + "\r\n", filling each request; a record longer than a
-// request continues in the next one. The pieces are copied straight from the records, so no
-// line is ever put together in memory.
-class RecordProducer {
- public:
-  explicit RecordProducer(const RecordList& list) : list_(list) {}
-
-  int operator()(std::FILE*, char* buffer, long count, long* transferred) {
-    std::size_t filled = 0;
-    const std::size_t room = static_cast<std::size_t>(count);
-    while (filled < room && next_ < list_.size()) {
-      if (part_ == 0 && offset_ == 0 && PutWholeRecord(buffer, room, filled)) continue;
-      // A record that does not fit whole, or one begun in the request before: part by part.
-      const std::string_view part = Part();
-      const std::size_t piece = std::min(part.size() - offset_, room - filled);
-      std::copy_n(part.data() + offset_, piece, buffer + filled);
-      filled += piece;
-      offset_ += piece;
-      if (offset_ == part.size()) NextPart();
+// Writes the records from `first` to `end` at `at`, each as its tag, its text and "\r\n".
+void WriteRecords(const RecordList& list, std::size_t first, std::size_t end, char* at) {
+  // The texts lie in line order and are written in time order: the characters of a record some
+  // places ahead (its tag, and the end of its text, which may lie in the next cache line) are
+  // asked for early, so that they are in the cache once their turn comes.
+  constexpr std::size_t kCharactersAhead = 8;
+  for (std::size_t i = first; i < end; ++i) {
+    if (i + kCharactersAhead < end) {
+      const TimedLineRecord& ahead = list[i + kCharactersAhead];
+      const std::string_view text = ahead.Text();
+      __builtin_prefetch(ahead.Tag().empty() ? text.data() : ahead.Tag().data());
+      __builtin_prefetch(text.data() + text.size());
     }
-    *transferred = static_cast<long>(filled);
-    return 0;
-  }
-
- private:
-  // The part of the current record being handed out: 0 its tag, 1 its text, 2 the line break.
-  std::string_view Part() const {
-    const TimedLineRecord& record = list_[next_];
-    return part_ == 0 ? record.Tag() : part_ == 1 ? record.Text() : "\r\n";
-  }
-
-  // Puts the next record (its tag, its text and a line break) at `filled` in three copies and
-  // moves on to the next, when it fits whole in the room left; false when it does not.
-  bool PutWholeRecord(char* buffer, std::size_t room, std::size_t& filled) {
-    const TimedLineRecord& record = list_[next_];
-    const std::string_view tag = record.Tag();
-    const std::string_view text = record.Text();
-    if (room - filled < tag.size() + text.size() + 2) return false;
-    char* at = std::copy(tag.begin(), tag.end(), buffer + filled);
+    const std::string_view tag = list[i].Tag();
+    const std::string_view text = list[i].Text();
+    at = std::copy(tag.begin(), tag.end(), at);
     at = std::copy(text.begin(), text.end(), at);
     at[0] = '\r';
     at[1] = '\n';
-    filled = static_cast<std::size_t>(at + 2 - buffer);
-    ++next_;
-    AskForTextsAhead();
-    return true;
+    at += 2;
   }
+}
 
-  void NextPart() {
-    offset_ = 0;
-    if (++part_ == 3) {
-      part_ = 0;
-      ++next_;
-      AskForTextsAhead();
-    }
-  }
-
-  // The texts lie in line order and are handed out in time order: the characters of a record
-  // some places ahead (its tag, and the end of its text, which may lie in the next cache line)
-  // are asked for early, so that they are in the cache once their turn comes.
-  void AskForTextsAhead() const {
-    constexpr std::size_t kCharactersAhead = 8;
-    if (next_ + kCharactersAhead >= list_.size()) return;
-    const TimedLineRecord& record = list_[next_ + kCharactersAhead];
-    const std::string_view text = record.Text();
-    __builtin_prefetch(record.Tag().empty() ? text.data() : record.Tag().data());
-    __builtin_prefetch(text.data() + text.size());
-  }
-
-  const RecordList& list_;
-  std::size_t next_ = 0;
-  int part_ = 0;
-  std::size_t offset_ = 0;
-};
+// The text of the records, one line each. Its size is added up first, so that it gets its room
+// at once, not filled first; the records of a large list are written in two halves at once, each
+// into its part, so that the fresh memory under each half is also made ready at once.
+LineText RecordsText(const RecordList& list) {
+  const auto lineSize = [](const TimedLineRecord& record) { return record.Tag().size() + record.Text().size() + 2; };
+  const std::size_t half = list.size() / 2;
+  std::size_t firstHalfSize = 0;
+  for (std::size_t i = 0; i < half; ++i) firstHalfSize += lineSize(list[i]);
+  std::size_t size = firstHalfSize;
+  for (std::size_t i = half; i < list.size(); ++i) size += lineSize(list[i]);
+  char* bytes = nullptr;
+  LineText text = LineText::Unwritten(size, bytes);
+  RunSideBySide(
+      list.size() >= kRecordsWorthAThread, [&] { WriteRecords(list, 0, half, bytes); },
+      [&] { WriteRecords(list, half, list.size(), bytes + firstHalfSize); });
+  return text;
+}
 
 }  // namespace
 
@@ -450,8 +424,7 @@ void SortLyric(LyricBuffer& buffer, int mode, RecordList& processList) {
   } else {
     return;
   }
-  RecordProducer producer(processList);
-  buffer.StreamInText([&producer](std::FILE* f, char* b, long c, long* t) { return producer(f, b, c, t); });
+  buffer.StreamInWhole(RecordsText(processList));
 }
 
 }  // namespace zv

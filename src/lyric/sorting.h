@@ -65,10 +65,10 @@ void DropEmptyRecords(RecordList& list);
 void TrimRecordTexts(RecordList& list);
 
 // Mode 1 compressed, 2 expanded: rewrites the whole text sorted, with every record a line
-// ending in "\r\n", streamed into the buffer a request at a time; the modified flag stays as it
-// was. Word tags stay with the tag they were timed with: a compressed line keeps
-// them (lines differing in them are not merged), and of the expanded copies of a line only the
-// one with that tag keeps them. `processList` receives the records written. Any other mode only clears `processList`.
+// ending in "\r\n", handed to the buffer whole; the modified flag stays as it was. Word tags stay
+// with the tag they were timed with: a compressed line keeps them (lines differing in them are not
+// merged), and of the expanded copies of a line only the one with that tag keeps them.
+// `processList` receives the records written. Any other mode only clears `processList`.
 void SortLyric(LyricBuffer& buffer, int mode, RecordList& processList);
 
 }  // namespace zv

@@ -391,7 +391,7 @@ int TextBuffer::StreamInText(const EditStreamCallback& producer) {
   return 1;
 }
 
-void TextBuffer::StreamInWhole(std::string ansi) {
+void TextBuffer::StreamInWhole(LineText ansi) {
   LineArena arena(std::move(ansi));
   std::vector<StoredText> lines;
   ListLines(arena, lines);

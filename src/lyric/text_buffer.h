@@ -53,7 +53,7 @@ class TextBuffer : public LyricBuffer {
 
   void LoadFromFile(const std::string& path, const EditStreamCallback& producer = nullptr) override;
   int StreamInText(const EditStreamCallback& producer) override;
-  void StreamInWhole(std::string ansi) override;
+  void StreamInWhole(LineText ansi) override;
   using LyricBuffer::SaveToFile;
   bool SaveToFile(AtomicFile& target, const EditStreamCallback& consumer = nullptr) override;
 

@@ -312,23 +312,36 @@ TEST_P(LyricBufferConformance, StreamingIsDecodedWholeWhateverTheChunks) {
 }
 
 // A whole text handed over at once reads as the same text streamed, and replaces the text as a
-// stream does: its history goes, its modified flag stays.
+// stream does: its history goes, its modified flag stays. A text that other pieces view too keeps
+// its bytes for them whatever the buffer does next.
 TEST_P(LyricBufferConformance, AWholeTextReadsAsTheSameTextStreamed) {
   std::string text;
   for (int i = 0; i < 700; ++i) text += "[00:01.00]" + kShiJian + (i % 2 ? "\r\n" : "\n");
   const std::string texts[] = {"", "a\rb\r\nc\r", "\x81\xFF\n", text};
   for (const std::string& whole : texts) {
-    Load("old");
-    buffer_->SetSel(0, 0);
-    buffer_->ReplaceSelection("x", true);
-    buffer_->StreamInWhole(whole);
-    const std::string read = Text();
-    const int lines = buffer_->GetLineCount();
-    EXPECT_TRUE(buffer_->GetModify());
-    EXPECT_FALSE(buffer_->CanUndo());
-    Load(whole);
-    EXPECT_EQ(read, Text());
-    EXPECT_EQ(lines, buffer_->GetLineCount());
+    for (const bool viewedElsewhere : {false, true}) {
+      Load("old");
+      buffer_->SetSel(0, 0);
+      buffer_->ReplaceSelection("x", true);
+      zv::LineText handed(whole);
+      const zv::LineText elsewhere = viewedElsewhere ? handed : zv::LineText();
+      buffer_->StreamInWhole(std::move(handed));
+      const std::string read = Text();
+      const int lines = buffer_->GetLineCount();
+      EXPECT_TRUE(buffer_->GetModify());
+      EXPECT_FALSE(buffer_->CanUndo());
+      buffer_->RewriteLines([](std::string& line) {
+        if (line.empty()) return false;
+        line[0] = 'Z';
+        return true;
+      });
+      if (viewedElsewhere) {
+        EXPECT_EQ(elsewhere.View(), whole);
+      }
+      Load(whole);
+      EXPECT_EQ(read, Text());
+      EXPECT_EQ(lines, buffer_->GetLineCount());
+    }
   }
 }
 

@@ -132,23 +132,42 @@ TEST_F(SortingTest, LinesLongerThanARequestAreSortedWhole) {
   EXPECT_EQ(Text(), "[00:01.00]" + std::string(2100, 'y') + "\r\n[00:05.00]z\r\n[00:09.00]" + longText + "\r\n");
 }
 
-// The sorted text is handed to the buffer a request at a time: records of every length fall across
-// the ends of requests at every place, within a tag, within a text and within a line break.
-TEST_F(SortingTest, RecordsAcrossTheEndsOfRequestsAreHandedOutWhole) {
-  constexpr int kLines = 3000;
-  // Line i is timed kLines - 1 - i centiseconds in, so the text stands latest first.
-  const auto line = [](int i) {
-    const int time = kLines - 1 - i;
-    char tag[16];
-    std::snprintf(tag, sizeof tag, "[%02d:%02d.%02d]", time / 6000, time / 100 % 60, time % 100);
-    return tag + std::string(static_cast<std::size_t>(i % 23), static_cast<char>('a' + i % 26)) + "\r\n";
+// A large lyric is sorted with the work shared between threads: every record comes out whole
+// and in its place, where the halves of the work meet too. Line i is timed kLines - 1 - i
+// centiseconds in, so the text stands latest first, and its texts repeat every kTexts lines.
+TEST_F(SortingTest, ALargeLyricSortsAsASmallOneDoes) {
+  constexpr int kLines = 40000;
+  constexpr int kTexts = 97;
+  const auto tag = [](int time) {
+    char written[16];
+    std::snprintf(written, sizeof written, "[%02d:%02d.%02d]", time / 6000, time / 100 % 60, time % 100);
+    return std::string(written);
   };
-  std::string text, expected;
-  for (int i = 0; i < kLines; ++i) text += line(i);
-  for (int i = kLines - 1; i >= 0; --i) expected += line(i);
-  Load(text);
-  zv::SortLyric(buffer_, 2, records_);
-  EXPECT_EQ(Text(), expected);
+  const auto text = [](int i) {
+    const int number = i % kTexts;
+    return std::string(static_cast<std::size_t>(number % 23), static_cast<char>('a' + number % 26)) +
+           std::to_string(number);
+  };
+  std::string lyric, expanded;
+  for (int i = 0; i < kLines; ++i) lyric += tag(kLines - 1 - i) + text(i) + "\r\n";
+  for (int i = kLines - 1; i >= 0; --i) expanded += tag(kLines - 1 - i) + text(i) + "\r\n";
+  // Compressed: each text once, where its earliest tag goes, with all its tags in time order.
+  std::vector<int> textOrder;
+  std::vector<std::string> tagsOf(kTexts);
+  for (int time = 0; time < kLines; ++time) {
+    const int line = kLines - 1 - time;
+    if (tagsOf[line % kTexts].empty()) textOrder.push_back(line);
+    tagsOf[line % kTexts] += tag(time);
+  }
+  std::string compressed;
+  for (int line : textOrder) compressed += tagsOf[line % kTexts] + text(line) + "\r\n";
+
+  Load(lyric);
+  zv::SortLyric(buffer_, zv::kSortExpanded, records_);
+  EXPECT_EQ(Text(), expanded);
+  Load(lyric);
+  zv::SortLyric(buffer_, zv::kSortCompressed, records_);
+  EXPECT_EQ(Text(), compressed);
 }
 
 // A long line with many tags is held once by all its records, however many there are, and comes
