@@ -1,36 +1,63 @@
 #pragma once
 // Two pieces of work that touch nothing in common, done at once on two processors when they are
 // large enough to be worth a thread.
+#include <atomic>
+#include <exception>
 #include <future>
+#include <memory>
 #include <system_error>
+#include <thread>
 
 namespace zv {
 
-// Runs `first` here and `second` on a thread of its own when `worthAThread`, one after the other
-// otherwise, or when no thread can be started. Returns once both are done; a failure thrown by
-// either is thrown here (that of `first` when both fail).
+// Runs `first` here and offers `second` to a thread of its own when `worthAThread`; runs them one
+// after the other otherwise, or when no thread can be started. The second processor may be slow
+// to take the thread up (a virtual machine's may be asleep for milliseconds): `second` goes to
+// whichever comes to it first, so that waiting for the thread never costs more than doing it here.
+// Returns once both are done; a failure thrown by either is thrown here (that of `first` when
+// both fail).
 template <typename First, typename Second>
 void RunSideBySide(bool worthAThread, First&& first, Second&& second) {
-  std::future<void> other;
   if (worthAThread) {
+    // Kept by the thread too, which may begin only once this call is over: it then finds the
+    // work taken and touches nothing else.
+    struct Offer {
+      std::atomic<bool> taken{false};
+      std::promise<void> done;
+    };
+    const auto offer = std::make_shared<Offer>();
+    std::future<void> done = offer->done.get_future();
+    bool started = true;
     try {
-      other = std::async(std::launch::async, [&second] { second(); });
+      std::thread([offer, &second] {
+        if (offer->taken.exchange(true)) return;
+        try {
+          second();
+          offer->done.set_value();
+        } catch (...) {
+          offer->done.set_exception(std::current_exception());
+        }
+      }).detach();
     } catch (const std::system_error&) {
-      worthAThread = false;
+      started = false;
+    }
+    if (started) {
+      try {
+        first();
+      } catch (...) {
+        if (offer->taken.exchange(true)) done.wait();
+        throw;
+      }
+      if (!offer->taken.exchange(true)) {
+        second();
+        return;
+      }
+      done.get();
+      return;
     }
   }
-  if (!worthAThread) {
-    first();
-    second();
-    return;
-  }
-  try {
-    first();
-  } catch (...) {
-    other.wait();
-    throw;
-  }
-  other.get();
+  first();
+  second();
 }
 
 }  // namespace zv

@@ -2,34 +2,61 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <stdexcept>
 #include <thread>
 
 namespace {
 
-// Both pieces of work are done, on two threads when asked, and a failure of either reaches the
-// caller; on two threads, only once the other piece is over too.
-TEST(RunSideBySide, DoesBothAndPassesOnAFailure) {
-  for (const bool worthAThread : {false, true}) {
-    SCOPED_TRACE(worthAThread ? "on a thread" : "one after the other");
-    const std::thread::id here = std::this_thread::get_id();
-    std::thread::id firstOn, secondOn;
-    zv::RunSideBySide(
-        worthAThread, [&] { firstOn = std::this_thread::get_id(); }, [&] { secondOn = std::this_thread::get_id(); });
-    EXPECT_EQ(firstOn, here);
-    EXPECT_EQ(secondOn == here, !worthAThread);
+using namespace std::chrono_literals;
 
+// Both pieces are done, `first` here. Asked for a thread, `second` runs on it when it comes to it
+// while `first` is still going, as it must when `first` waits for it; not asked, here.
+TEST(RunSideBySide, DoesBothAtOnceWhenAsked) {
+  const std::thread::id here = std::this_thread::get_id();
+  std::atomic<bool> secondBegun{false};
+  std::thread::id firstOn, secondOn;
+  const auto waitForSecond = [&] {
+    firstOn = std::this_thread::get_id();
+    for (int waited = 0; waited < 10000 && !secondBegun; ++waited) std::this_thread::sleep_for(1ms);
+  };
+  const auto noteSecond = [&] {
+    secondOn = std::this_thread::get_id();
+    secondBegun = true;
+  };
+  zv::RunSideBySide(true, waitForSecond, noteSecond);
+  EXPECT_EQ(firstOn, here);
+  EXPECT_TRUE(secondBegun);
+  EXPECT_NE(secondOn, here);
+
+  zv::RunSideBySide(false, [] {}, noteSecond);
+  EXPECT_EQ(secondOn, here);
+}
+
+// A failure of either piece reaches the caller, and only once the other piece, when it was begun,
+// is over: nothing runs on after the call.
+TEST(RunSideBySide, PassesOnAFailureOnceBothAreOver) {
+  for (const bool worthAThread : {false, true}) {
     for (const bool firstFails : {false, true}) {
-      bool otherDone = false;
+      SCOPED_TRACE(std::string(worthAThread ? "on a thread, " : "one after the other, ") +
+                   (firstFails ? "the first fails" : "the second fails"));
+      std::atomic<int> begun{0};
+      std::atomic<int> ended{0};
       const auto fail = [] { throw std::runtime_error("failed"); };
-      const auto finish = [&otherDone] { otherDone = true; };
+      const auto work = [&] {
+        ++begun;
+        std::this_thread::sleep_for(2ms);
+        ++ended;
+      };
       const auto run = [&] {
-        if (firstFails) zv::RunSideBySide(worthAThread, fail, finish);
-        if (!firstFails) zv::RunSideBySide(worthAThread, finish, fail);
+        if (firstFails) zv::RunSideBySide(worthAThread, fail, work);
+        if (!firstFails) zv::RunSideBySide(worthAThread, work, fail);
       };
       EXPECT_THROW(run(), std::runtime_error);
-      if (worthAThread || !firstFails) {
-        EXPECT_TRUE(otherDone);
+      EXPECT_EQ(begun.load(), ended.load());
+      if (!firstFails) {
+        EXPECT_EQ(ended.load(), 1);
       }
     }
   }
