@@ -99,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string inPlace = bytes;
   if (!inPlaceFilter.FilterInPlace(inPlace)) std::abort();
   zv::TextBuffer inPlaceEditor;
-  inPlaceEditor.StreamInWhole(std::move(inPlace));
+  inPlaceEditor.StreamInWhole(zv::LineText(inPlace));
   if (inPlaceEditor.GetWholeText() != editor.GetWholeText() || inPlaceHeader.offset != header.offset ||
       inPlaceHeader.title != header.title) {
     std::abort();
@@ -113,5 +113,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::remove(path.c_str());
   }
   if (saved != Expected(bytes)) std::abort();
+
+  // Saved straight after it is handed over, before any line is looked at, the same.
+  zv::TextBuffer unread;
+  unread.StreamInWhole(zv::LineText(std::move(inPlace)));
+  std::string savedUnread;
+  if (!unread.SaveToFile(path) || !zv::ReadWholeFile(path, savedUnread)) std::abort();
+  std::remove(path.c_str());
+  if (savedUnread != saved) std::abort();
   return 0;
 }

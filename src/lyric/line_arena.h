@@ -19,6 +19,11 @@
 
 namespace zv {
 
+struct LineBreakCounts {
+  std::size_t breaks = 0;  // every "\n"
+  std::size_t bare = 0;    // those not right after a "\r"
+};
+
 class LineArena {
  public:
   LineArena() = default;
@@ -31,6 +36,15 @@ class LineArena {
   void Commit(std::size_t count);
   // The lines of the text, once it is complete.
   std::size_t LineCount() const { return breaks_ + 1; }
+  // The line breaks that are a "\n" alone, not "\r\n".
+  std::size_t BareLineBreaks() const { return bareBreaks_; }
+  // The bytes of the last line, after the last "\n", once the text is complete.
+  std::string_view LastLine() const;
+  // Calls visit(data, size) for each block, in order: the bytes of the text, one after another.
+  template <typename Visit>
+  void ForEachBlock(Visit visit) const {
+    for (const Block& block : blocks_) visit(static_cast<const char*>(block.bytes), block.used);
+  }
   // Calls visit(data, size) for each line, in order, once the text is complete: the line's bytes
   // where they stay as long as the arena, for the visitor to change in place.
   template <typename Visit>
@@ -50,7 +64,8 @@ class LineArena {
   };
 
   std::vector<Block> blocks_;
-  std::size_t breaks_ = 0;  // the "\n" in the text
+  std::size_t breaks_ = 0;      // the "\n" in the text
+  std::size_t bareBreaks_ = 0;  // those not right after a "\r"
 };
 
 template <typename Visit>

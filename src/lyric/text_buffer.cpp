@@ -84,26 +84,16 @@ int WriteToFile(std::FILE* file, char* buffer, long count, long* transferred) {
   return *transferred == count ? 0 : 1;
 }
 
-// The lines of the complete text in `arena`, as unchecked bytes kept where they are; their list is
-// made at its size at once.
-void ListLines(LineArena& arena, std::vector<StoredText>& lines) {
-  lines.reserve(arena.LineCount());
-  arena.ForEachLine(
-      [&](char* line, std::size_t size) { lines.push_back(StoredText::FromUncheckedKeptAnsi(line, size)); });
-}
 
-// Reads what the producer supplies into lines of unchecked bytes, kept in `arena`. The producer
-// writes straight into the arena, so that no more than the text itself is held, and the lines are
-// listed once all are read, so that their list is made at its size at once; false when the
-// producer reports an error.
-bool ReadLines(std::FILE* file, const EditStreamCallback& producer, std::vector<StoredText>& lines, LineArena& arena) {
+// Reads what the producer supplies into `arena`. The producer writes straight into the arena, so
+// that no more than the text itself is held; false when the producer reports an error.
+bool ReadText(std::FILE* file, const EditStreamCallback& producer, LineArena& arena) {
   for (;;) {
     long count = 0;
     if (producer(file, arena.Room(kStreamRequestBytes), kStreamRequestBytes, &count) != 0) return false;
     if (count <= 0) break;
     arena.Commit(static_cast<std::size_t>(std::min(count, kStreamRequestBytes)));
   }
-  ListLines(arena, lines);
   return true;
 }
 
@@ -111,8 +101,21 @@ bool ReadLines(std::FILE* file, const EditStreamCallback& producer, std::vector<
 
 TextBuffer::TextBuffer() : lines_(1) { offsets_.Splice(0, 0, {1}); }
 
+void TextBuffer::ListLines() const {
+  if (listed_) return;
+  lines_.reserve(loaded_.LineCount());
+  loaded_.ForEachLine([this](char* line, std::size_t size) {
+    lines_.push_back(StoredText::FromUncheckedKeptAnsi(line, size));
+    // Lines viewed before they were listed are seen from outside: never changed where they lie.
+    std::string_view viewed;
+    if (loadedViewed_) lines_.back().ShareKept(viewed);
+  });
+  listed_ = true;
+}
+
 void TextBuffer::Measure() const {
   if (measured_) return;
+  ListLines();
   std::vector<long> weights;
   weights.reserve(lines_.size());
   for (StoredText& line : lines_) weights.push_back(line.CheckBytes() + 1);
@@ -134,7 +137,9 @@ int TextBuffer::CaretLine() const {
   return offsets_.LineAt(caret_);
 }
 
-int TextBuffer::GetLineCount() const { return static_cast<int>(lines_.size()); }
+int TextBuffer::GetLineCount() const {
+  return static_cast<int>(listed_ ? lines_.size() : loaded_.LineCount());
+}
 
 long TextBuffer::LineIndex(int line) const {
   Measure();
@@ -154,15 +159,26 @@ int TextBuffer::LineFromChar(long position) const {
 }
 
 std::string TextBuffer::GetLine(int line) const {
+  // The last line, which tells whether the text ends with a break, needs no list of the lines.
+  if (!listed_ && line == GetLineCount() - 1) return std::string(loaded_.LastLine());
+  ListLines();
   std::string text;
   if (line >= 0 && line < GetLineCount()) lines_[line].AppendAnsiTo(text);
   return text;
 }
 
-std::string TextBuffer::GetWholeText() const { return AnsiLines(lines_); }
+std::string TextBuffer::GetWholeText() const {
+  ListLines();
+  return AnsiLines(lines_);
+}
 
 void TextBuffer::ViewLines(const std::function<void(const LineText& line)>& visit) const {
   std::size_t block = 0;
+  if (!listed_) {
+    loadedViewed_ = true;
+    loaded_.ForEachLine([&](char* line, std::size_t size) { visit(loaded_.Share({line, size}, block)); });
+    return;
+  }
   std::string bytes;
   for (StoredText& line : lines_) {
     std::string_view kept;
@@ -176,9 +192,16 @@ void TextBuffer::ViewLines(const std::function<void(const LineText& line)>& visi
   }
 }
 
-std::size_t TextBuffer::AnsiSizeBound() const { return AnsiSizeBoundOf(lines_); }
+std::size_t TextBuffer::AnsiSizeBound() const {
+  if (listed_) return AnsiSizeBoundOf(lines_);
+  // A break of "\n" alone is written as "\r\n".
+  std::size_t bytes = loaded_.BareLineBreaks();
+  loaded_.ForEachBlock([&bytes](const char*, std::size_t size) { bytes += size; });
+  return bytes;
+}
 
 void TextBuffer::RewriteLines(const std::function<bool(std::string& line)>& rewrite) {
+  ListLines();
   std::string line;
   std::string before;  // where positions are known: the part that changed is found from it
   bool changed = false;
@@ -363,8 +386,10 @@ bool TextBuffer::Redo() {
 
 void TextBuffer::SetUndoLimit(int actions) { history_.SetLimit(actions); }
 
-void TextBuffer::SetWholeText(std::vector<StoredText> lines, LineArena arena) {
-  lines_ = std::move(lines);
+void TextBuffer::SetWholeText(LineArena arena) {
+  lines_.clear();
+  listed_ = false;
+  loadedViewed_ = false;
   loaded_ = std::move(arena);
   measured_ = false;
   anchor_ = caret_ = 0;
@@ -374,34 +399,51 @@ void TextBuffer::SetWholeText(std::vector<StoredText> lines, LineArena arena) {
 void TextBuffer::LoadFromFile(const std::string& path, const EditStreamCallback& producer) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (!file) return;
-  std::vector<StoredText> lines;
   LineArena arena;
-  bool complete = ReadLines(file, producer ? producer : EditStreamCallback(ReadFromFile), lines, arena);
+  bool complete = ReadText(file, producer ? producer : EditStreamCallback(ReadFromFile), arena);
   std::fclose(file);
   if (!complete) return;
-  SetWholeText(std::move(lines), std::move(arena));
+  SetWholeText(std::move(arena));
   modified_ = false;
 }
 
 int TextBuffer::StreamInText(const EditStreamCallback& producer) {
-  std::vector<StoredText> lines;
   LineArena arena;
-  if (!ReadLines(nullptr, producer, lines, arena)) return 0;
-  SetWholeText(std::move(lines), std::move(arena));
+  if (!ReadText(nullptr, producer, arena)) return 0;
+  SetWholeText(std::move(arena));
   return 1;
 }
 
 void TextBuffer::StreamInWhole(LineText ansi) {
-  LineArena arena(std::move(ansi));
-  std::vector<StoredText> lines;
-  ListLines(arena, lines);
-  SetWholeText(std::move(lines), std::move(arena));
+  SetWholeText(LineArena(std::move(ansi)));
+}
+
+bool TextBuffer::SaveLoadedText(AtomicFile& target, std::FILE* file, const EditStreamCallback& write) {
+  // Every break is "\r\n", as written: the bytes loaded are the text written, handed out where
+  // they lie. The consumer reads them and never writes into them: they may be viewed elsewhere.
+  bool written = true;
+  loaded_.ForEachBlock([&](const char* bytes, std::size_t size) {
+    for (std::size_t at = 0; written && at < size; at += kStreamRequestBytes) {
+      const long count = static_cast<long>(std::min<std::size_t>(kStreamRequestBytes, size - at));
+      long done = 0;
+      written = write(file, const_cast<char*>(bytes + at), count, &done) == 0 && done == count;
+    }
+  });
+  if (!written) {
+    target.GiveUp();
+    return false;
+  }
+  if (!target.Commit()) return false;
+  modified_ = false;
+  return true;
 }
 
 bool TextBuffer::SaveToFile(AtomicFile& target, const EditStreamCallback& consumer) {
   std::FILE* file = target.Open();
   if (!file) return false;
   EditStreamCallback write = consumer ? consumer : EditStreamCallback(WriteToFile);
+  if (!listed_ && loaded_.BareLineBreaks() == 0) return SaveLoadedText(target, file, write);
+  ListLines();
   // Made a chunk of lines at a time and handed out a request at a time, so the encoded text is
   // never held whole beside the text; what is left of a chunk, less than a request, goes before
   // the next.

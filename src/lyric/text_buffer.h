@@ -74,13 +74,22 @@ class TextBuffer : public LyricBuffer {
   // Replaces `removedLength` characters from `start` on and puts the caret after the inserted text.
   void ApplyEdit(long start, long removedLength, std::vector<StoredText> inserted);
   void PlaceCaretAfterEdit(long start, long insertedLength);
-  // Replaces the whole text by lines of unchecked bytes, which may be kept in `arena`; no history,
-  // the modified flag as it was.
-  void SetWholeText(std::vector<StoredText> lines, LineArena arena);
+  // Replaces the whole text by the one in `arena`, its lines not listed yet; no history, the
+  // modified flag as it was.
+  void SetWholeText(LineArena arena);
+  // Lists the lines of the text loaded, as unchecked bytes kept where they are, once a line is
+  // first needed: a batch command that sorts the text and writes it never lists them.
+  void ListLines() const;
+  // SaveToFile of a text not listed whose breaks are all "\r\n".
+  bool SaveLoadedText(AtomicFile& target, std::FILE* file, const EditStreamCallback& write);
 
-  // Changed by Measure, which asking for a position may call.
+  // Changed by ListLines and Measure, which asking for a line or a position may call.
   mutable std::vector<StoredText> lines_;
-  LineArena loaded_;  // the bytes of the lines of the text last loaded, until each is changed
+  mutable bool listed_ = true;        // false: the lines of `loaded_` are not in lines_ yet
+  mutable bool loadedViewed_ = false;  // pieces of `loaded_` were handed out before its lines were listed
+  // The bytes of the lines of the text last loaded, until each is changed; its lines are listed
+  // where they lie.
+  mutable LineArena loaded_;
   mutable LineOffsets offsets_;
   mutable bool measured_ = true;  // false: lines_ holds unchecked bytes, and offsets_ is not made yet
   long anchor_ = 0;

@@ -425,6 +425,39 @@ TEST_P(LyricBufferConformance, SaveToFileWritesCrLfInRequestSizedBlocks) {
   for (long count : blocks) EXPECT_LE(count, kStreamRequestBytes);
 }
 
+// A text is saved as its lines joined by "\r\n", in requests no larger than a request, whether
+// it is saved as loaded, after a line was read, or after its lines were viewed: breaks of "\r\n"
+// and of "\n" alone, a lone CR, a trailing break, nothing, and a text larger than a loader's block.
+TEST_P(LyricBufferConformance, ATextIsSavedAsItsLinesJoinedByCrLf) {
+  std::string large;
+  for (int i = 0; i < 3000; ++i) large += "[00:01.00]" + kShiJian + std::string(static_cast<std::size_t>(i % 50), 'x') + "\r\n";
+  const std::string texts[] = {"", "a\r\nb", "a\r\nb\r\n", "a\nb\r\n", "a\r\r\nb\r", "\r\n\r\n", large, large + "\n"};
+  for (const std::string& text : texts) {
+    std::string expected;  // CR LF breaks as "\n", then every "\n" as CR LF
+    for (std::size_t at = 0; at < text.size(); ++at) {
+      if (text.compare(at, 2, "\r\n") == 0) continue;
+      expected += text[at] == '\n' ? "\r\n" : std::string(1, text[at]);
+    }
+    for (const char* before : {"nothing", "a line read", "the lines viewed"}) {
+      SCOPED_TRACE(std::string(before) + ", " + std::to_string(text.size()) + " bytes");
+      Load(text);
+      if (before[0] == 'a') buffer_->GetLine(0);
+      if (before[0] == 't') buffer_->ViewLines([](const zv::LineText&) {});
+      const std::string path = PathInTemp("joined.lrc");
+      long largest = 0;
+      ASSERT_TRUE(buffer_->SaveToFile(path, [&largest](std::FILE* file, char* buffer, long count, long* written) {
+        largest = std::max(largest, count);
+        *written = static_cast<long>(std::fwrite(buffer, 1, static_cast<std::size_t>(count), file));
+        return 0;
+      }));
+      std::string saved;
+      ASSERT_TRUE(ReadWholeFile(path, saved));
+      EXPECT_EQ(saved, expected);
+      EXPECT_LE(largest, kStreamRequestBytes);
+    }
+  }
+}
+
 TEST_P(LyricBufferConformance, AFailedSaveKeepsTheOldFileAndTheModifiedFlag) {
   std::string path = PathInTemp("keep.lrc");
   ASSERT_TRUE(WriteFileAtomically(path, "old contents"));
