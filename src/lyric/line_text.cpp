@@ -35,9 +35,4 @@ LineText LineText::Unwritten(std::size_t size, char*& bytes) {
   return text;
 }
 
-LineText::LineText(Block* block, std::size_t offset, std::size_t size)
-    : block_(block), offset_(static_cast<std::uint32_t>(offset)), size_(static_cast<std::uint32_t>(size)) {
-  if (block_) ++block_->viewers;
-}
-
 }  // namespace zv

@@ -65,7 +65,10 @@ class LineText {
     std::size_t viewers = 1;  // the pieces that view it
   };
 
-  LineText(Block* block, std::size_t offset, std::size_t size);
+  LineText(Block* block, std::size_t offset, std::size_t size)
+      : block_(block), offset_(static_cast<std::uint32_t>(offset)), size_(static_cast<std::uint32_t>(size)) {
+    if (block_) ++block_->viewers;
+  }
   // The piece viewing the whole of a new block of `size` characters.
   static LineText Whole(Block* block, std::size_t size);
   void Release() {

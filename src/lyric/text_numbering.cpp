@@ -13,22 +13,32 @@ std::uint64_t Mix(std::uint64_t value) {
   return value ^ (value >> 29);
 }
 
+std::uint64_t Step(std::uint64_t hash, std::uint64_t word) {
+  hash = (hash ^ word) * kMultiplier;
+  return hash ^ (hash >> 31);
+}
+
+std::uint64_t WordAt(const char* bytes) {
+  std::uint64_t word;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
 // A hash of the characters read eight at a time: lyric lines are short, and a byte-at-a-time hash
-// spends more on them than the look-up does.
+// spends more on them than the look-up does. The last eight of a text of eight or more are read
+// whole, overlapping the word before: a copy of the few left over would be a call of its own.
 std::uint32_t HashOf(std::string_view text) {
-  std::uint64_t hash = text.size() * kMultiplier;
-  std::size_t at = 0;
-  for (; at + 8 <= text.size(); at += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, text.data() + at, 8);
-    hash = (hash ^ word) * kMultiplier;
-    hash ^= hash >> 31;
-  }
-  if (at < text.size()) {
+  const std::size_t size = text.size();
+  const char* const bytes = text.data();
+  std::uint64_t hash = size * kMultiplier;
+  if (size < sizeof(std::uint64_t)) {
     std::uint64_t word = 0;
-    std::memcpy(&word, text.data() + at, text.size() - at);
-    hash = (hash ^ word) * kMultiplier;
+    for (std::size_t at = 0; at < size; ++at) word |= std::uint64_t{static_cast<unsigned char>(bytes[at])} << (8 * at);
+    return static_cast<std::uint32_t>(Mix(Step(hash, word)));
   }
+  std::size_t at = 0;
+  for (; at + sizeof(std::uint64_t) <= size; at += sizeof(std::uint64_t)) hash = Step(hash, WordAt(bytes + at));
+  if (at < size) hash = Step(hash, WordAt(bytes + size - sizeof(std::uint64_t)));
   return static_cast<std::uint32_t>(Mix(hash));
 }
 
