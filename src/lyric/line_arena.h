@@ -48,7 +48,14 @@ class LineArena {
   // Calls visit(data, size) for each line, in order, once the text is complete: the line's bytes
   // where they stay as long as the arena, for the visitor to change in place.
   template <typename Visit>
-  void ForEachLine(Visit visit);
+  void ForEachLine(Visit&& visit) {
+    ForEachLineIn([&visit](const Block& block, std::size_t offset, std::size_t size) { visit(block.bytes + offset, size); });
+  }
+  // The same with a view of each line, which keeps its block.
+  template <typename Visit>
+  void ForEachLineText(Visit&& visit) const {
+    ForEachLineIn([&visit](const Block& block, std::size_t offset, std::size_t size) { visit(block.whole.Part(offset, size)); });
+  }
   // A view of `bytes`, which lie in one of the blocks. `hint` is the block to look in first, and
   // is left at the block they lie in: looking up the lines in order finds each at once.
   LineText Share(std::string_view bytes, std::size_t& hint) const;
@@ -63,25 +70,34 @@ class LineArena {
     std::size_t size = 0;
   };
 
+  // Calls visit(block, offset, size) for each line: where in which block it lies.
+  template <typename Visit>
+  void ForEachLineIn(Visit visit) const;
+
   std::vector<Block> blocks_;
   std::size_t breaks_ = 0;      // the "\n" in the text
   std::size_t bareBreaks_ = 0;  // those not right after a "\r"
 };
 
 template <typename Visit>
-void LineArena::ForEachLine(Visit visit) {
-  char* line = nullptr;
-  char* end = nullptr;
-  for (Block& block : blocks_) {
-    line = block.bytes;
-    end = line + block.used;
-    while (char* const lineBreak = static_cast<char*>(std::memchr(line, '\n', static_cast<std::size_t>(end - line)))) {
-      const std::size_t size = static_cast<std::size_t>(lineBreak - line);
-      visit(line, size > 0 && lineBreak[-1] == '\r' ? size - 1 : size);
-      line = lineBreak + 1;
+void LineArena::ForEachLineIn(Visit visit) const {
+  const Block* lastBlock = nullptr;
+  std::size_t line = 0;
+  for (const Block& block : blocks_) {
+    lastBlock = &block;
+    line = 0;
+    while (const auto* lineBreak = static_cast<const char*>(std::memchr(block.bytes + line, '\n', block.used - line))) {
+      const std::size_t breakAt = static_cast<std::size_t>(lineBreak - block.bytes);
+      const bool crLf = breakAt > line && lineBreak[-1] == '\r';
+      visit(block, line, breakAt - line - (crLf ? 1 : 0));
+      line = breakAt + 1;
     }
   }
-  visit(line, static_cast<std::size_t>(end - line));
+  if (!lastBlock) {
+    visit(Block(), 0, 0);
+    return;
+  }
+  visit(*lastBlock, line, lastBlock->used - line);
 }
 
 }  // namespace zv

@@ -176,7 +176,7 @@ void TextBuffer::ViewLines(const std::function<void(const LineText& line)>& visi
   std::size_t block = 0;
   if (!listed_) {
     loadedViewed_ = true;
-    loaded_.ForEachLine([&](char* line, std::size_t size) { visit(loaded_.Share({line, size}, block)); });
+    loaded_.ForEachLineText(visit);
     return;
   }
   std::string bytes;
