@@ -97,7 +97,8 @@ char* LineArena::Room(std::size_t size) {
 
 void LineArena::Commit(std::size_t count) {
   Block& block = blocks_.back();
-  const LineBreakCounts counts = CountLineBreaks(block.bytes + block.used, count, block.used > 0 ? block.bytes[block.used - 1] : 0);
+  const char before = block.used > 0 ? block.bytes[block.used - 1] : 0;
+  const LineBreakCounts counts = CountLineBreaks(block.bytes + block.used, count, before);
   breaks_ += counts.breaks;
   bareBreaks_ += counts.bare;
   block.used += count;

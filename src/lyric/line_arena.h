@@ -49,12 +49,14 @@ class LineArena {
   // where they stay as long as the arena, for the visitor to change in place.
   template <typename Visit>
   void ForEachLine(Visit&& visit) {
-    ForEachLineIn([&visit](const Block& block, std::size_t offset, std::size_t size) { visit(block.bytes + offset, size); });
+    ForEachLineIn(
+        [&visit](const Block& block, std::size_t offset, std::size_t size) { visit(block.bytes + offset, size); });
   }
   // The same with a view of each line, which keeps its block.
   template <typename Visit>
   void ForEachLineText(Visit&& visit) const {
-    ForEachLineIn([&visit](const Block& block, std::size_t offset, std::size_t size) { visit(block.whole.Part(offset, size)); });
+    ForEachLineIn(
+        [&visit](const Block& block, std::size_t offset, std::size_t size) { visit(block.whole.Part(offset, size)); });
   }
   // A view of `bytes`, which lie in one of the blocks. `hint` is the block to look in first, and
   // is left at the block they lie in: looking up the lines in order finds each at once.

@@ -84,7 +84,6 @@ int WriteToFile(std::FILE* file, char* buffer, long count, long* transferred) {
   return *transferred == count ? 0 : 1;
 }
 
-
 // Reads what the producer supplies into `arena`. The producer writes straight into the arena, so
 // that no more than the text itself is held; false when the producer reports an error.
 bool ReadText(std::FILE* file, const EditStreamCallback& producer, LineArena& arena) {
@@ -173,12 +172,12 @@ std::string TextBuffer::GetWholeText() const {
 }
 
 void TextBuffer::ViewLines(const std::function<void(const LineText& line)>& visit) const {
-  std::size_t block = 0;
   if (!listed_) {
     loadedViewed_ = true;
     loaded_.ForEachLineText(visit);
     return;
   }
+  std::size_t block = 0;
   std::string bytes;
   for (StoredText& line : lines_) {
     std::string_view kept;

@@ -430,7 +430,9 @@ TEST_P(LyricBufferConformance, SaveToFileWritesCrLfInRequestSizedBlocks) {
 // and of "\n" alone, a lone CR, a trailing break, nothing, and a text larger than a loader's block.
 TEST_P(LyricBufferConformance, ATextIsSavedAsItsLinesJoinedByCrLf) {
   std::string large;
-  for (int i = 0; i < 3000; ++i) large += "[00:01.00]" + kShiJian + std::string(static_cast<std::size_t>(i % 50), 'x') + "\r\n";
+  for (int i = 0; i < 3000; ++i) {
+    large += "[00:01.00]" + kShiJian + std::string(static_cast<std::size_t>(i % 50), 'x') + "\r\n";
+  }
   const std::string texts[] = {"", "a\r\nb", "a\r\nb\r\n", "a\nb\r\n", "a\r\r\nb\r", "\r\n\r\n", large, large + "\n"};
   for (const std::string& text : texts) {
     std::string expected;  // CR LF breaks as "\n", then every "\n" as CR LF
