@@ -284,8 +284,11 @@ void AppendLineRecords(int index, const LineText& text, RecordList& list) {
     at += tag.length;
   }
   if (list.size() == first) list.emplace_back(index, LineText(), NoTime, LineText());
-  const LineText lineText = text.Part(at, line.size());
-  for (std::size_t record = first; record < list.size(); ++record) list[record].text = lineText;
+  // The last record takes the text itself, the others a copy: the fewer copies, the fewer counts
+  // of the line's block made and dropped.
+  LineText lineText = text.Part(at, line.size());
+  for (std::size_t record = first; record + 1 < list.size(); ++record) list[record].text = lineText;
+  list.back().text = std::move(lineText);
 }
 
 }  // namespace
