@@ -417,7 +417,7 @@ void TextBuffer::StreamInWhole(LineText ansi) {
   SetWholeText(LineArena(std::move(ansi)));
 }
 
-bool TextBuffer::SaveLoadedText(AtomicFile& target, std::FILE* file, const EditStreamCallback& write) {
+bool TextBuffer::HandOutLoadedText(std::FILE* file, const EditStreamCallback& write) const {
   // Every break is "\r\n", as written: the bytes loaded are the text written, handed out where
   // they lie. The consumer reads them and never writes into them: they may be viewed elsewhere.
   bool written = true;
@@ -428,20 +428,10 @@ bool TextBuffer::SaveLoadedText(AtomicFile& target, std::FILE* file, const EditS
       written = write(file, const_cast<char*>(bytes + at), count, &done) == 0 && done == count;
     }
   });
-  if (!written) {
-    target.GiveUp();
-    return false;
-  }
-  if (!target.Commit()) return false;
-  modified_ = false;
-  return true;
+  return written;
 }
 
-bool TextBuffer::SaveToFile(AtomicFile& target, const EditStreamCallback& consumer) {
-  std::FILE* file = target.Open();
-  if (!file) return false;
-  EditStreamCallback write = consumer ? consumer : EditStreamCallback(WriteToFile);
-  if (!listed_ && loaded_.BareLineBreaks() == 0) return SaveLoadedText(target, file, write);
+bool TextBuffer::HandOutLines(std::FILE* file, const EditStreamCallback& write) const {
   ListLines();
   // Made a chunk of lines at a time and handed out a request at a time, so the encoded text is
   // never held whole beside the text; what is left of a chunk, less than a request, goes before
@@ -471,12 +461,17 @@ bool TextBuffer::SaveToFile(AtomicFile& target, const EditStreamCallback& consum
     if (bytes.size() < room) bytes.resize(room);
     filled = static_cast<std::size_t>(CopyAnsiLines(lines_, line, end, bytes.data() + filled) - bytes.data());
     line = end;
-    if (!handOut(kStreamRequestBytes)) {
-      target.GiveUp();
-      return false;
-    }
+    if (!handOut(kStreamRequestBytes)) return false;
   }
-  if (!handOut(1)) {
+  return handOut(1);
+}
+
+bool TextBuffer::SaveToFile(AtomicFile& target, const EditStreamCallback& consumer) {
+  std::FILE* file = target.Open();
+  if (!file) return false;
+  const EditStreamCallback write = consumer ? consumer : EditStreamCallback(WriteToFile);
+  const bool asLoaded = !listed_ && loaded_.BareLineBreaks() == 0;
+  if (!(asLoaded ? HandOutLoadedText(file, write) : HandOutLines(file, write))) {
     target.GiveUp();
     return false;
   }

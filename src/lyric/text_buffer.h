@@ -80,8 +80,10 @@ class TextBuffer : public LyricBuffer {
   // Lists the lines of the text loaded, as unchecked bytes kept where they are, once a line is
   // first needed: a batch command that sorts the text and writes it never lists them.
   void ListLines() const;
-  // SaveToFile of a text not listed whose breaks are all "\r\n".
-  bool SaveLoadedText(AtomicFile& target, std::FILE* file, const EditStreamCallback& write);
+  // The text written through `write` into `file` for SaveToFile; false once a write failed. The
+  // first for a text not listed whose breaks are all "\r\n", the second for any.
+  bool HandOutLoadedText(std::FILE* file, const EditStreamCallback& write) const;
+  bool HandOutLines(std::FILE* file, const EditStreamCallback& write) const;
 
   // Changed by ListLines and Measure, which asking for a line or a position may call.
   mutable std::vector<StoredText> lines_;
