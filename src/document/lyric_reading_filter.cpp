@@ -33,7 +33,10 @@ bool LyricReadingFilter::FilterInPlace(std::string& text) {
   bool fromRest = false;
   std::size_t written = 0;
   std::string piece;
-  while (NextTextPiece(nullptr, piece)) {
+  for (;;) {
+    // Nearly every line is filtered where it lies, and moved only once bytes before it went.
+    if (!fromRest && TakeLineInPlace(text.data(), written)) continue;
+    if (!NextTextPiece(nullptr, piece)) break;
     if (!fromRest && written + piece.size() > start_) {
       rest.assign(bytes_ + start_, end_ - start_);
       ReadFrom(rest);
@@ -49,6 +52,28 @@ bool LyricReadingFilter::FilterInPlace(std::string& text) {
   }
   text.resize(written);
   return status_.problem == LyricReadProblem::None;
+}
+
+bool LyricReadingFilter::TakeLineInPlace(char* text, std::size_t& written) {
+  if (!atLineStart_) return false;
+  char* const line = text + start_;
+  const std::size_t available = std::min(end_ - start_, kPieceBytes);
+  const auto* const newline = static_cast<const char*>(std::memchr(line, '\n', available));
+  if (!newline) return false;
+  const std::size_t beforeLf = static_cast<std::size_t>(newline - line);
+  if (beforeLf + 1 > byteLimit_ - bytesRead_) return false;  // the longer way tells the failure
+  // The line as its piece has it, ending in one "\n". Read where it lies, where a CR LF's CR stands
+  // in place of that LF: neither a header nor a tag reads differently for it.
+  const bool crLf = beforeLf > 0 && line[beforeLf - 1] == '\r';
+  const std::size_t size = crLf ? beforeLf : beforeLf + 1;
+  inHeaderLine_ = ParseHeaderLine(std::string_view(line, size), header_);
+  if (!inHeaderLine_) {
+    if (!ShiftLineTagsInPlace(line, size, header_.offset / 1000.0)) return false;
+    if (written != start_) std::memmove(text + written, line, size - 1);
+    text[written + size - 1] = '\n';
+    written += size;
+  }
+  return Take(beforeLf + 1);
 }
 
 bool LyricReadingFilter::ReadMore(std::FILE* file, std::size_t wanted) {

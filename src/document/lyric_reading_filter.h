@@ -87,6 +87,11 @@ class LyricReadingFilter {
     return true;
   }
   bool ReadPiece(std::FILE* file, std::string& piece);
+  // At the start of a line of the text read in place at `text`: filters the line where it lies,
+  // when it ends within a piece and nothing of it changes length, and moves it to `written`,
+  // moved past it (a header line goes). False, and nothing read, for a line that goes the longer
+  // way, piece by piece.
+  bool TakeLineInPlace(char* text, std::size_t& written);
   // The next piece that goes into the text, filtered; false at the end of the file.
   bool NextTextPiece(std::FILE* file, std::string& piece);
 

@@ -44,7 +44,7 @@ LyricHeader& LyricHeader::Instance() {
   return header;
 }
 
-bool ParseHeaderLine(const std::string& line, LyricHeader& header) {
+bool ParseHeaderLine(std::string_view line, LyricHeader& header) {
   // Every header starts with "[" and a letter: a line of text, or one that starts with a time
   // tag, as nearly every line does, is told apart at once.
   if (line.size() < kShortPrefixLength || line[0] != '[' || !IsAsciiLetter(line[1])) return false;
@@ -53,13 +53,13 @@ bool ParseHeaderLine(const std::string& line, LyricHeader& header) {
     if (!StartsWithIgnoringCase(line, text.prefix)) continue;
     std::size_t close = FindAnsiChar(line, ']');
     if (close == std::string::npos || close < kShortPrefixLength) return false;
-    header.*text.value = line.substr(kShortPrefixLength, close - kShortPrefixLength);
+    header.*text.value = std::string(line.substr(kShortPrefixLength, close - kShortPrefixLength));
     return true;
   }
   if (!StartsWithIgnoringCase(line, kOffsetPrefix)) return false;
   std::size_t close = FindAnsiChar(line, ']');
   if (close == std::string::npos || close < kOffsetPrefix.size()) return false;
-  header.offset = LooseAtoi(std::string_view(line).substr(kOffsetPrefix.size(), close - kOffsetPrefix.size()));
+  header.offset = LooseAtoi(line.substr(kOffsetPrefix.size(), close - kOffsetPrefix.size()));
   return true;
 }
 

@@ -2,6 +2,7 @@
 // Header tags of an LRC file: title, artist, album, editor and the offset of the file last read.
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace zv {
 
@@ -36,7 +37,7 @@ class HeaderFields {
 
 // When `line` is a header line ("[ti:", "[ar:", "[al:", "[by:" or "[offset:" in any case, up
 // to its first "]"), stores its value in `header` and returns true; false for lyric text.
-bool ParseHeaderLine(const std::string& line, LyricHeader& header = LyricHeader::Instance());
+bool ParseHeaderLine(std::string_view line, LyricHeader& header = LyricHeader::Instance());
 
 // Hands the header lines of the non-empty values to `sink`, each ending in "\r\n"; never an
 // offset line.

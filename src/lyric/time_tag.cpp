@@ -289,25 +289,49 @@ ShiftedLeadingTag WriteShiftedLeadingTag(std::string_view text, long long deltaC
   return end ? ShiftedLeadingTag{length, end} : ShiftedLeadingTag{};
 }
 
+// The times of the tags written "[mm:ss.xx]" at the start of `line`, of `size` characters, that
+// stay so when moved by the centiseconds (under a hundred minutes), moved: at most `most` of them,
+// into `moved`; returns how many.
+std::size_t MovedWrittenTags(const char* line, std::size_t size, long long deltaCentiseconds, std::uint32_t* moved,
+                             std::size_t most) {
+  const long long delta = Clamp(deltaCentiseconds, -kLargestDelta, kLargestDelta);
+  constexpr long long kHundredMinutes = 100 * 6000;
+  std::size_t count = 0;
+  PlainTag tag;
+  for (std::size_t pos = 0; count < most && size - pos >= kWrittenTagLength &&
+                            ReadWrittenTag(line + pos, kLineTagBrackets, tag);
+       pos += kWrittenTagLength) {
+    const long long time = Clamp((tag.minutes * 60LL + tag.seconds) * 100LL + tag.hundredths + delta, 0,
+                                 kLargestTagCentiseconds);
+    if (time >= kHundredMinutes) break;
+    moved[count++] = static_cast<std::uint32_t>(time);  // in 32 bits, where dividing is cheaper
+  }
+  return count;
+}
+
+// Writes the times as the digits of the "[mm:ss.xx]" tags at the start of `line`, one a tag.
+void WriteWrittenTags(char* line, const std::uint32_t* times, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    char* const at = line + i * kWrittenTagLength;
+    WriteTwoDigits(at + 1, times[i] / 6000);
+    WriteTwoDigits(at + 4, times[i] / 100 % 60);
+    WriteTwoDigits(at + 7, times[i] % 100);
+  }
+}
+
 // Moves the tags written "[mm:ss.xx]" at the start of `line` that stay so when moved (under a
 // hundred minutes), digits only, where they stand; returns the end of the last one moved.
 std::size_t ShiftWrittenTagsInPlace(std::string& line, long long deltaCentiseconds) {
-  const long long delta = Clamp(deltaCentiseconds, -kLargestDelta, kLargestDelta);
-  constexpr long long kHundredMinutes = 100 * 6000;
+  constexpr std::size_t kTagsAtATime = 8;
+  std::uint32_t moved[kTagsAtATime];
   std::size_t pos = 0;
-  PlainTag tag;
-  while (line.size() - pos >= kWrittenTagLength && ReadWrittenTag(line.data() + pos, kLineTagBrackets, tag)) {
-    const long long moved = Clamp((tag.minutes * 60LL + tag.seconds) * 100LL + tag.hundredths + delta, 0,
-                                  kLargestTagCentiseconds);
-    if (moved >= kHundredMinutes) break;
-    const auto time = static_cast<std::uint32_t>(moved);  // in 32 bits, where dividing is cheaper
-    char* const at = &line[pos];
-    WriteTwoDigits(at + 1, time / 6000);
-    WriteTwoDigits(at + 4, time / 100 % 60);
-    WriteTwoDigits(at + 7, time % 100);
-    pos += kWrittenTagLength;
+  for (;;) {
+    const std::size_t count =
+        MovedWrittenTags(line.data() + pos, line.size() - pos, deltaCentiseconds, moved, kTagsAtATime);
+    WriteWrittenTags(line.data() + pos, moved, count);
+    pos += count * kWrittenTagLength;
+    if (count < kTagsAtATime) return pos;
   }
-  return pos;
 }
 
 }  // namespace
@@ -363,6 +387,19 @@ bool ShiftLineTags(std::string& line, double deltaSeconds) {
   const bool wordsShifted = ShiftWordTags(line, tagsEnd, delta);
   if (!rebuilt.empty()) line.replace(0, pos, rebuilt);
   return pos != 0 || wordsShifted;
+}
+
+bool ShiftLineTagsInPlace(char* line, std::size_t size, double deltaSeconds) {
+  constexpr std::size_t kMostTags = 16;
+  std::uint32_t moved[kMostTags];
+  const std::size_t count = MovedWrittenTags(line, size, DeltaCentiseconds(deltaSeconds), moved, kMostTags);
+  const std::size_t tagsEnd = count * kWrittenTagLength;
+  // A further tag (of another form, one that would not stay so, or past the most read here) or a
+  // word tag: left to ShiftLineTags.
+  if (tagsEnd < size && line[tagsEnd] == kLineTagBrackets.open) return false;
+  if (std::memchr(line + tagsEnd, kWordTagBrackets.open, size - tagsEnd)) return false;
+  WriteWrittenTags(line, moved, count);
+  return true;
 }
 
 std::size_t LeadingTimeTagsLength(std::string_view text) {

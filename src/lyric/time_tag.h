@@ -62,6 +62,11 @@ bool ShiftTimeTagBy(std::string& tag, long long deltaCentiseconds, TagBrackets b
 // rewritten.
 bool ShiftLineTags(std::string& line, double deltaSeconds);
 
+// ShiftLineTags on the `size` characters at `line`, done where they stand, when that is all it
+// does: the leading tags are all written "[mm:ss.xx]" and stay so when moved, and no word tag
+// follows them (nearly every line of a lyric). False, and the line unchanged, otherwise.
+bool ShiftLineTagsInPlace(char* line, std::size_t size, double deltaSeconds);
+
 // Length of the run of time tags at the start of `text` (all that LeadingTimeTagLength reads).
 std::size_t LeadingTimeTagsLength(std::string_view text);
 

@@ -19,6 +19,12 @@ using zv::LyricHeader;
 using zv::LyricReadingFilter;
 using zv::LyricReadProblem;
 
+std::string Repeated(const std::string& text, int times) {
+  std::string repeated;
+  for (int i = 0; i < times; ++i) repeated += text;
+  return repeated;
+}
+
 struct Drained {
   std::string text;
   std::vector<long> answers;
@@ -198,6 +204,12 @@ TEST(LyricReadingFilterTest, FilteringInPlaceGivesWhatAFileGives) {
       "[00:01.00]a\n[ar:Singer]\n[0:5]",
       longLine + "\n[al:Album]\n" + longLine + "\r\n",
       "\n\n\r\n[0:0]",
+      // Lines that are mostly filtered where they lie, and those among them that are not: word
+      // tags, more tags than are read at once, a tag moved past 99 minutes, a tag of another form
+      // after written ones, lines that end right at a piece's end or right after it.
+      "[offset:500]\r\n[00:01.00]<00:01.50>word <00:02.00>two\r\n" + Repeated("[00:02.00]", 17) +
+          "x\n[99:59.90]late\n[00:01.00][1:2.3]mixed\r\n[00:03.00]" + std::string(4081, 'z') + "\r\n" +
+          std::string(4092, 'y') + "\n" + std::string(4093, 'w') + "\n[00:04.00]end",
   };
   for (const std::string& text : texts) {
     LyricHeader fileHeader;
