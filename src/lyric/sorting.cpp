@@ -270,10 +270,39 @@ LineText RecordsText(const RecordList& list) {
 
 namespace {
 
+// The record of a line (one per tag) whose tag the line's word tags were timed with: the latest
+// tag not after the first word tag, as the tags of a line need not stand in time order (a tag
+// added later goes in front); the first tag when every tag is later.
+std::size_t RecordOfWordTags(const RecordList& list, std::size_t first, std::size_t end, int firstWordTime) {
+  std::size_t keeper = first;
+  for (std::size_t i = first; i < end; ++i) {
+    const int time = list[i].time;
+    if (time <= firstWordTime && (list[keeper].time > firstWordTime || time > list[keeper].time)) keeper = i;
+  }
+  return keeper;
+}
+
+// KeepWordTagsWithTheirTag for the records from `first` to `end`, those of one line.
+void KeepLineWordTagsWithTheirTag(RecordList& list, std::size_t first, std::size_t end) {
+  const std::string_view text = list[first].Text();
+  const std::vector<TextSpan> wordTags = FindWordTags(text);
+  if (wordTags.empty()) return;
+  const std::string_view firstWordTag = text.substr(wordTags[0].offset, wordTags[0].length);
+  const int firstWordTime = TimeTagToCentiseconds(firstWordTag, kWordTagBrackets);
+  const std::size_t keeper = RecordOfWordTags(list, first, end, firstWordTime);
+  const LineText stripped(StripWordTags(text));
+  // Text that reads as a line tag once the word tags are out ("<00:01.00>[00:02.00]x") would
+  // give the copies a tag of their own: such a line keeps its text as written.
+  if (LeadingTimeTagLength(stripped.View()) != 0) return;
+  for (std::size_t i = first; i < end; ++i) {
+    if (i != keeper) list[i].text = stripped;
+  }
+}
+
 // Appends the records of the line numbered `index`: one for each of its leading tags, or one
 // untagged record when it has none. Their tags and texts are parts of the line; the text is the
 // line after its tags with trailing CR and LF removed.
-void AppendLineRecords(int index, const LineText& text, RecordList& list) {
+void AppendLineRecords(int index, const LineText& text, RecordList& list, LineWordTags wordTags) {
   std::string_view line = text.View();
   while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
   const std::size_t first = list.size();
@@ -289,21 +318,24 @@ void AppendLineRecords(int index, const LineText& text, RecordList& list) {
   LineText lineText = text.Part(at, line.size());
   for (std::size_t record = first; record + 1 < list.size(); ++record) list[record].text = lineText;
   list.back().text = std::move(lineText);
+  if (wordTags == LineWordTags::WithTheirTag && list.size() - first > 1) {
+    KeepLineWordTagsWithTheirTag(list, first, list.size());
+  }
 }
 
 }  // namespace
 
-void SplitLines(const LyricBuffer& buffer, RecordList& list) {
+void SplitLines(const LyricBuffer& buffer, RecordList& list, LineWordTags wordTags) {
   // Room for two records a line: more than most lyrics need, and room never written costs no
   // memory, while growing the list would copy every record into memory touched afresh. The
   // records' tags and texts view the lines' bytes, which the buffer shares or encodes once.
   list.reserve(list.size() + 2 * static_cast<std::size_t>(buffer.GetLineCount()));
   int index = 0;
-  buffer.ViewLines([&](const LineText& line) { AppendLineRecords(index++, line, list); });
+  buffer.ViewLines([&](const LineText& line) { AppendLineRecords(index++, line, list, wordTags); });
 }
 
 void SplitLine(int index, std::string_view line, RecordList& list) {
-  AppendLineRecords(index, LineText(std::string(line)), list);
+  AppendLineRecords(index, LineText(std::string(line)), list, LineWordTags::AsWritten);
 }
 
 namespace {
@@ -318,41 +350,13 @@ void DropEndOfTextLine(const LyricBuffer& buffer, RecordList& list) {
   }
 }
 
-// The record of a line (one per tag) whose tag the line's word tags were timed with: the latest
-// tag not after the first word tag, as the tags of a line need not stand in time order (a tag
-// added later goes in front); the first tag when every tag is later.
-std::size_t RecordOfWordTags(const RecordList& list, std::size_t first, std::size_t end, int firstWordTime) {
-  std::size_t keeper = first;
-  for (std::size_t i = first; i < end; ++i) {
-    const int time = list[i].time;
-    if (time <= firstWordTime && (list[keeper].time > firstWordTime || time > list[keeper].time)) keeper = i;
-  }
-  return keeper;
-}
-
 }  // namespace
 
 void KeepWordTagsWithTheirTag(RecordList& list) {
   for (std::size_t first = 0; first < list.size();) {
     std::size_t end = first + 1;
     while (end < list.size() && list[end].line == list[first].line) ++end;
-    const std::string_view text = list[first].Text();
-    const std::vector<TextSpan> wordTags = end - first > 1 ? FindWordTags(text) : std::vector<TextSpan>();
-    if (!wordTags.empty()) {
-      const std::string_view firstWordTag = std::string_view(text).substr(wordTags[0].offset, wordTags[0].length);
-      const int firstWordTime = TimeTagToCentiseconds(firstWordTag, kWordTagBrackets);
-      const std::size_t keeper = RecordOfWordTags(list, first, end, firstWordTime);
-      const LineText stripped(StripWordTags(text));
-      // Text that reads as a line tag once the word tags are out ("<00:01.00>[00:02.00]x") would
-      // give the copies a tag of their own: such a line keeps its text as written.
-      if (LeadingTimeTagLength(stripped.View()) != 0) {
-        first = end;
-        continue;
-      }
-      for (std::size_t i = first; i < end; ++i) {
-        if (i != keeper) list[i].text = stripped;
-      }
-    }
+    if (end - first > 1) KeepLineWordTagsWithTheirTag(list, first, end);
     first = end;
   }
 }
@@ -420,9 +424,8 @@ void SortLyric(LyricBuffer& buffer, int mode, RecordList& processList) {
     DropEndOfTextLine(buffer, records);
     MergeByText(records, processList);
   } else if (mode == kSortExpanded) {
-    SplitLines(buffer, processList);
+    SplitLines(buffer, processList, LineWordTags::WithTheirTag);
     DropEndOfTextLine(buffer, processList);
-    KeepWordTagsWithTheirTag(processList);
     SortRecords(processList);
   } else {
     return;

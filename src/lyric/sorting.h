@@ -41,8 +41,14 @@ using RecordList = std::vector<TimedLineRecord>;
 
 enum SortModes : int { kSortNone = 0, kSortCompressed = 1, kSortExpanded = 2 };
 
+// What SplitLines does with the word tags of a line of several tags.
+enum class LineWordTags {
+  AsWritten,     // every record keeps them
+  WithTheirTag,  // as KeepWordTagsWithTheirTag leaves them, line by line as the line is split
+};
+
 // Appends the records of every line of the buffer. Lines are taken whole, however long.
-void SplitLines(const LyricBuffer& buffer, RecordList& list);
+void SplitLines(const LyricBuffer& buffer, RecordList& list, LineWordTags wordTags = LineWordTags::AsWritten);
 // Appends the records of one line, the line numbered `index`.
 void SplitLine(int index, std::string_view line, RecordList& list);
 
