@@ -230,7 +230,7 @@ void WriteRecords(const RecordList& list, std::size_t first, std::size_t end, ch
   // The texts lie in line order and are written in time order: the characters of a record some
   // places ahead (its tag, and the end of its text, which may lie in the next cache line) are
   // asked for early, so that they are in the cache once their turn comes.
-  constexpr std::size_t kCharactersAhead = 8;
+  constexpr std::size_t kCharactersAhead = 16;
   for (std::size_t i = first; i < end; ++i) {
     if (i + kCharactersAhead < end) {
       const TimedLineRecord& ahead = list[i + kCharactersAhead];
@@ -374,7 +374,7 @@ void SortRecords(RecordList& list) {
   // A cycle visits the records in an order of its own, far apart: the walk looks some steps
   // ahead along the cycle (`from` is small enough to stay in the cache) and asks for the record
   // there early, so that it is in the cache once its turn comes.
-  constexpr int kAhead = 8;
+  constexpr int kAhead = 16;
   for (std::size_t start = 0; start < from.size(); ++start) {
     if (from[start] == start) continue;
     std::size_t ahead = start;
