@@ -45,23 +45,34 @@ SortKey MakeKey(long long time, std::size_t index) {
   return (fromEarliest << kIndexBits) | index;
 }
 
+// Makes the keys of records taken in the order of their lines, one record after another.
+class LineOrderKeys {
+ public:
+  // The key of `record`, the one after those given so far, which starts a line of its own or goes
+  // on the line of the one before.
+  SortKey Next(const TimedLineRecord& record, bool startsLine, std::size_t index) {
+    if (startsLine) latestAbove_ = latestSoFar_;
+    if (record.IsTimed()) latestSoFar_ = std::max<long long>(latestSoFar_, record.time);
+    return MakeKey(record.IsTimed() ? record.time : latestAbove_, index);
+  }
+
+ private:
+  long long latestAbove_ = INT_MIN;  // the latest time on the lines above the record's
+  long long latestSoFar_ = INT_MIN;  // the same with the record's own line so far
+};
+
 // The keys of the records taken in the order `recordAt(k)` gives, into `keys`; false, as soon as
 // that order turns out not to be by line.
 template <typename RecordAt>
 bool KeysInLineOrder(const RecordList& list, RecordAt recordAt, std::vector<SortKey>& keys) {
   keys.clear();
   keys.reserve(list.size());
-  long long latestAbove = INT_MIN;  // the latest time on the lines above the record's
-  long long latestSoFar = INT_MIN;  // the same with the record's own line so far
+  LineOrderKeys lineOrder;
   for (std::size_t k = 0; k < list.size(); ++k) {
     const std::size_t i = recordAt(k);
-    const TimedLineRecord& record = list[i];
-    if (k > 0 && record.line != list[recordAt(k - 1)].line) {
-      if (record.line < list[recordAt(k - 1)].line) return false;
-      latestAbove = latestSoFar;
-    }
-    keys.push_back(MakeKey(record.IsTimed() ? record.time : latestAbove, i));
-    if (record.IsTimed()) latestSoFar = std::max<long long>(latestSoFar, record.time);
+    const int previousLine = k > 0 ? list[recordAt(k - 1)].line : list[i].line;
+    if (list[i].line < previousLine) return false;
+    keys.push_back(lineOrder.Next(list[i], list[i].line != previousLine, i));
   }
   return true;
 }
@@ -397,6 +408,22 @@ void SortRecords(RecordList& list) {
     list[to] = std::move(held);
     from[to] = static_cast<std::uint32_t>(to);
   }
+}
+
+std::vector<std::uint32_t> OrderOfLines(const std::vector<RecordList>& lines) {
+  std::vector<SortKey> keys;
+  LineOrderKeys lineOrder;
+  for (const RecordList& line : lines) {
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      if (keys.size() == UINT32_MAX) throw std::length_error("more records than a sort can count");
+      keys.push_back(lineOrder.Next(line[i], i == 0, keys.size()));
+    }
+  }
+  StableSortByTime(keys);
+  std::vector<std::uint32_t> order;
+  order.reserve(keys.size());
+  for (SortKey key : keys) order.push_back(static_cast<std::uint32_t>(IndexOf(key)));
+  return order;
 }
 
 void DropEmptyRecords(RecordList& list) {

@@ -64,6 +64,11 @@ void KeepWordTagsWithTheirTag(RecordList& list);
 // the top, a trailing empty line stays last, and the order is total and deterministic.
 void SortRecords(RecordList& list);
 
+// The order SortRecords gives the records of `lines`, each the records of a line, taken as one
+// list line after line (the line numbers the records hold are not read): the indexes of the
+// records in that list, in that order.
+std::vector<std::uint32_t> OrderOfLines(const std::vector<RecordList>& lines);
+
 // Trims white space from both ends of every record's text (records that shared a text still share
 // it) and erases the records whose text is then empty.
 void DropEmptyRecords(RecordList& list);

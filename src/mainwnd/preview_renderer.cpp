@@ -60,7 +60,7 @@ void RenderPreview(QImage& image, const QFont& font, const std::vector<PreviewEn
   const int width = image.width();
   for (const PreviewLine& line : LayoutPreview(entries, t, image.height(), durationCs)) {
     const QRect row(0, line.top, width, kPreviewLineHeight);
-    const WordTimedText timed = ReadWordTiming(entries[line.index].text);
+    const WordTimedText timed = ReadWordTiming(entries[line.index].text.View());
     if (line.current && !timed.marks.empty()) {
       DrawKaraokeLine(painter, row, timed, t);
       continue;

@@ -254,6 +254,19 @@ TEST(SortRecords, AgreesWithThePlainOrderWhereverItHasNoCycle) {
     RecordList again = list;
     zv::SortRecords(again);
     for (std::size_t p = 0; p < n; ++p) ASSERT_EQ(again[p].Text(), sorted[p].Text()) << "deterministic";
+
+    // The same records kept line by line, with line numbers gone stale and a line of no record
+    // among them, are put in the same order.
+    std::vector<RecordList> byLine(1);
+    for (std::size_t i = 0; i < n; ++i) {
+      if (i > 0 && list[i].line != list[i - 1].line) byLine.emplace_back();
+      if (i > 0 && list[i].line != list[i - 1].line && i % 2 == 0) byLine.emplace_back();
+      byLine.back().push_back(list[i]);
+      byLine.back().back().line = 7;
+    }
+    const std::vector<std::uint32_t> order = zv::OrderOfLines(byLine);
+    ASSERT_EQ(order.size(), n);
+    for (std::size_t p = 0; p < n; ++p) ASSERT_EQ(list[order[p]].Text(), sorted[p].Text()) << "round " << round;
   }
 }
 

@@ -35,21 +35,21 @@ bool PreviewLineList::TextChanged(const LyricBuffer& text, long position, long a
 }
 
 std::vector<PreviewEntry> PreviewLineList::Entries() const {
-  std::size_t count = 0;
-  for (const RecordList& line : lines_) count += line.size();
-  RecordList records;
-  records.reserve(count);
-  for (std::size_t line = 0; line < lines_.size(); ++line) {
-    for (const TimedLineRecord& record : lines_[line]) {
-      records.push_back(record);
-      records.back().line = static_cast<int>(line);
-    }
+  // The records are read where the lines keep them, in the order found for them.
+  std::vector<const TimedLineRecord*> records;
+  for (const RecordList& line : lines_) {
+    for (const TimedLineRecord& record : line) records.push_back(&record);
   }
-  SortRecords(records);
+  const std::vector<std::uint32_t> order = OrderOfLines(lines_);
   std::vector<PreviewEntry> entries;
   entries.reserve(records.size());
-  for (TimedLineRecord& record : records) {
-    if (!record.Text().empty()) entries.push_back({record.IsTimed(), record.time, std::string(record.Text())});
+  // Each line's records lie in memory of their own, far apart in time order: the record some
+  // places ahead is asked for early, so that it is in the cache once its turn comes.
+  constexpr std::size_t kAhead = 16;
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    if (k + kAhead < order.size()) __builtin_prefetch(records[order[k + kAhead]]);
+    const TimedLineRecord& record = *records[order[k]];
+    if (!record.text.Empty()) entries.emplace_back(record.IsTimed(), record.time, record.text);
   }
   return entries;
 }

@@ -3,7 +3,10 @@
 // of the pane, moving up smoothly towards the next line's time, with its neighbours above and
 // below, 18 pixels apart.
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "lyric/line_text.h"
 
 namespace zv {
 
@@ -11,11 +14,17 @@ constexpr int kPreviewLineHeight = 18;
 constexpr int kPreviewUnusedHeight = 36;
 
 // One entry of the preview's line list (one per time tag, ordered by time): whether it came
-// with a tag, the tag's time in centiseconds, and the line's text (ANSI).
+// with a tag, the tag's time in centiseconds, and the line's text (ANSI). The text is a view of
+// the line's record, not a copy: the list is made again on every change of the text, for every
+// line of the lyric.
 struct PreviewEntry {
+  PreviewEntry() = default;
+  PreviewEntry(bool tagged, int time, LineText text) : tagged(tagged), time(time), text(std::move(text)) {}
+  PreviewEntry(bool tagged, int time, std::string text) : PreviewEntry(tagged, time, LineText(std::move(text))) {}
+
   bool tagged = false;
   int time = 0;
-  std::string text;
+  LineText text;
 };
 
 // A line to draw: its index in the entry list and the top of its 18-pixel row.

@@ -13,7 +13,7 @@ using Fields = std::vector<std::tuple<bool, int, std::string>>;
 
 Fields FieldsOf(const std::vector<PreviewEntry>& entries) {
   Fields fields;
-  for (const PreviewEntry& entry : entries) fields.emplace_back(entry.tagged, entry.time, entry.text);
+  for (const PreviewEntry& entry : entries) fields.emplace_back(entry.tagged, entry.time, std::string(entry.text.View()));
   return fields;
 }
 
