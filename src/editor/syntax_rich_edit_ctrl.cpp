@@ -12,6 +12,7 @@
 #include "editor/editor_font.h"
 #include "editor/line_layout.h"
 #include "editor/plain_text_fill.h"
+#include "editor/scroll_bar_style.h"
 #include "editor/utf16_view.h"
 #include "lyric/line_decoder.h"
 #include "platform/file/atomic_file.h"
@@ -109,6 +110,10 @@ CSyntaxRichEditCtrl::CSyntaxRichEditCtrl(QWidget* parent)
   setLineWrapMode(QPlainTextEdit::NoWrap);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  if (QStyle* style = ScrollBarStyle()) {
+    verticalScrollBar()->setStyle(style);
+    horizontalScrollBar()->setStyle(style);
+  }
   setFrameShape(QFrame::NoFrame);
   // The owner shows its own context menu; QPlainTextEdit's would bypass the undo history.
   setContextMenuPolicy(Qt::CustomContextMenu);
