@@ -54,14 +54,18 @@ LineBreakCounts CountLineBreaks(const char* bytes, std::size_t count, char befor
 
 }  // namespace
 
-LineArena::LineArena(LineText text) {
+LineArena::LineArena(LineText text) : LineArena(std::move(text), LineBreakCounts()) {
+  const Block& block = blocks_.back();
+  const LineBreakCounts counts = CountLineBreaks(block.bytes, block.used, 0);
+  breaks_ = counts.breaks;
+  bareBreaks_ = counts.bare;
+}
+
+LineArena::LineArena(LineText text, LineBreakCounts counts) : breaks_(counts.breaks), bareBreaks_(counts.bare) {
   Block block;
   block.used = block.size = text.View().size();
   block.bytes = text.OnlyViewerBytes();
   block.whole = block.bytes ? std::move(text) : LineText::Writable(std::string(text.View()), block.bytes);
-  const LineBreakCounts counts = CountLineBreaks(block.bytes, block.used, 0);
-  breaks_ = counts.breaks;
-  bareBreaks_ = counts.bare;
   blocks_.push_back(std::move(block));
 }
 

@@ -30,6 +30,8 @@ class LineArena {
   // The complete text `text`, kept in its own block with no copy when it is the one piece viewing
   // it (else copied into a block of its own).
   explicit LineArena(LineText text);
+  // The same with a text whose line breaks are known, as one made line by line is: not counted.
+  LineArena(LineText text, LineBreakCounts counts);
   // Where `size` more bytes of the text may be written; Commit then says how many were.
   char* Room(std::size_t size);
   // Takes the first `count` bytes (at most the size asked for) written at Room into the text.

@@ -18,6 +18,8 @@ std::size_t CommonSuffixLength(std::string_view a, std::string_view b, std::size
 
 }  // namespace
 
+void LyricBuffer::StreamInWholeCrLf(LineText ansi, std::size_t) { StreamInWhole(std::move(ansi)); }
+
 void LyricBuffer::StreamInWhole(LineText ansi) {
   const std::string_view whole = ansi.View();
   std::size_t handedOut = 0;

@@ -109,6 +109,9 @@ class LyricBuffer {
   // keeps its lines as bytes keeps them in this very block, with no copy, when `ansi` is the one
   // piece viewing it; the default streams it in a request at a time.
   virtual void StreamInWhole(LineText ansi);
+  // The same with a text of `lineBreaks` lines each ending in "\r\n", with nothing after the last,
+  // as a sort writes it: a buffer that counts the breaks of the text it keeps takes them as given.
+  virtual void StreamInWholeCrLf(LineText ansi, std::size_t lineBreaks);
   // Writes the whole text (line breaks as "\r\n") through the consumer (the default one writes
   // it as it is) into `target`, which is opened here and committed once the text is complete.
   // Clears the modified flag and returns true on success; on failure the old file and the flag

@@ -457,7 +457,8 @@ void SortLyric(LyricBuffer& buffer, int mode, RecordList& processList) {
   } else {
     return;
   }
-  buffer.StreamInWhole(RecordsText(processList));
+  // Every record is written as a line of its own, ended with CR LF.
+  buffer.StreamInWholeCrLf(RecordsText(processList), processList.size());
 }
 
 }  // namespace zv

@@ -417,6 +417,10 @@ void TextBuffer::StreamInWhole(LineText ansi) {
   SetWholeText(LineArena(std::move(ansi)));
 }
 
+void TextBuffer::StreamInWholeCrLf(LineText ansi, std::size_t lineBreaks) {
+  SetWholeText(LineArena(std::move(ansi), LineBreakCounts{lineBreaks, 0}));
+}
+
 bool TextBuffer::HandOutLoadedText(std::FILE* file, const EditStreamCallback& write) const {
   // Every break is "\r\n", as written: the bytes loaded are the text written, handed out where
   // they lie. The consumer reads them and never writes into them: they may be viewed elsewhere.

@@ -54,6 +54,7 @@ class TextBuffer : public LyricBuffer {
   void LoadFromFile(const std::string& path, const EditStreamCallback& producer = nullptr) override;
   int StreamInText(const EditStreamCallback& producer) override;
   void StreamInWhole(LineText ansi) override;
+  void StreamInWholeCrLf(LineText ansi, std::size_t lineBreaks) override;
   using LyricBuffer::SaveToFile;
   bool SaveToFile(AtomicFile& target, const EditStreamCallback& consumer = nullptr) override;
 

@@ -345,6 +345,32 @@ TEST_P(LyricBufferConformance, AWholeTextReadsAsTheSameTextStreamed) {
   }
 }
 
+// A whole text of CR LF lines handed over with the count of its breaks (as a sort writes it)
+// reads, edits and saves as the same text streamed.
+TEST_P(LyricBufferConformance, AWholeTextOfCountedCrLfLinesReadsAsTheSameTextStreamed) {
+  std::string many;
+  for (int i = 0; i < 700; ++i) many += "[00:01.00]" + kShiJian + "\r\n";
+  const std::string texts[] = {"", "\r\n", "a\r\n\r\nb\rc\r\n", many};
+  for (const std::string& whole : texts) {
+    const auto breaks = static_cast<std::size_t>(std::count(whole.begin(), whole.end(), '\n'));
+    buffer_->StreamInWholeCrLf(zv::LineText(whole), breaks);
+    // Asked in the order a save after a sort asks, before anything lists the lines.
+    const int lines = buffer_->GetLineCount();
+    const std::string lastLine = buffer_->GetLine(lines - 1);
+    const std::string path = PathInTemp("counted.lrc");
+    ASSERT_TRUE(buffer_->SaveToFile(path));
+    std::string saved;
+    ASSERT_TRUE(ReadWholeFile(path, saved));
+    const std::string read = Text();
+
+    Load(whole);
+    EXPECT_EQ(read, Text());
+    EXPECT_EQ(lines, buffer_->GetLineCount());
+    EXPECT_EQ(lastLine, buffer_->GetLine(lines - 1));
+    EXPECT_EQ(saved, whole);
+  }
+}
+
 // Replacing the whole text (as a sort does) is neither an edit nor a save: a changed text stays
 // changed and an unchanged one unchanged.
 TEST_P(LyricBufferConformance, StreamingReplacesTextAndHistoryButKeepsTheModifiedFlag) {
