@@ -54,6 +54,16 @@ EditorProcesses::~EditorProcesses() {
 
 pid_t EditorProcesses::Start(const std::vector<std::string>& arguments,
                              const std::map<std::string, std::string>& environment, std::optional<RunAs> user) {
+  return Launch(arguments, environment, user, false);
+}
+
+pid_t EditorProcesses::StartInOwnProcessGroup(const std::vector<std::string>& arguments) {
+  return Launch(arguments, {}, std::nullopt, true);
+}
+
+pid_t EditorProcesses::Launch(const std::vector<std::string>& arguments,
+                              const std::map<std::string, std::string>& environment, std::optional<RunAs> user,
+                              bool ownProcessGroup) {
   std::map<std::string, std::string> merged = environment_;
   for (const auto& [name, value] : environment) merged[name] = value;
   std::vector<std::string> variables;
@@ -69,6 +79,7 @@ pid_t EditorProcesses::Start(const std::vector<std::string>& arguments,
 
   const pid_t pid = fork();
   if (pid == 0) {
+    if (ownProcessGroup && setpgid(0, 0) != 0) _exit(126);
     if (user && (setgroups(0, nullptr) != 0 || setresgid(user->gid, user->gid, user->gid) != 0 ||
                  setresuid(user->uid, user->uid, user->uid) != 0))
       _exit(126);

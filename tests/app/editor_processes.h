@@ -28,6 +28,11 @@ class EditorProcesses {
   // replaces the test's variables.
   pid_t Start(const std::vector<std::string>& arguments, const std::map<std::string, std::string>& environment = {},
               std::optional<RunAs> user = std::nullopt);
+  // Start, in a process group of its own, for an editor the test stops (SIGSTOP). When a group
+  // with a stopped member loses its last parent outside the group (the test's group does when the
+  // shell that started the suite ends first), the kernel hangs up every member: the stopped editor
+  // would end of SIGHUP, not of what the test looks for.
+  pid_t StartInOwnProcessGroup(const std::vector<std::string>& arguments);
   // Waits (running this process's events) until it ended; its exit status, or 128 + the signal
   // that ended it.
   int WaitForExit(pid_t pid);
@@ -41,6 +46,9 @@ class EditorProcesses {
   std::string Log() const;
 
  private:
+  pid_t Launch(const std::vector<std::string>& arguments, const std::map<std::string, std::string>& environment,
+               std::optional<RunAs> user, bool ownProcessGroup);
+
   TempFolder folder_;
   std::string program_;
   std::map<std::string, std::string> environment_;

@@ -147,7 +147,7 @@ TEST_F(StartupTest, SignalsCloseAHostModeEditorAndASecondOneDoesNotLoseTheSave) 
 }
 
 TEST_F(StartupTest, AnEditorThatNoLongerAnswersIsClearedAndTheNewStartRuns) {
-  const pid_t hung = editors_.Start({});
+  const pid_t hung = editors_.StartInOwnProcessGroup({});
   editors_.WaitUntilAnswering(editors_.SocketPath());
   kill(hung, SIGSTOP);  // takes connections (the kernel queues them) but answers nothing
   const pid_t next = editors_.Start({song_, HostLyric()});
