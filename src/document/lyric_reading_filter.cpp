@@ -66,13 +66,14 @@ bool LyricReadingFilter::TakeLineInPlace(char* text, std::size_t& written) {
   // in place of that LF: neither a header nor a tag reads differently for it.
   const bool crLf = beforeLf > 0 && line[beforeLf - 1] == '\r';
   const std::size_t size = crLf ? beforeLf : beforeLf + 1;
-  inHeaderLine_ = ParseHeaderLine(std::string_view(line, size), header_);
-  if (!inHeaderLine_) {
+  const bool headerLine = ParseHeaderLine(std::string_view(line, size), header_);
+  if (!headerLine) {
     if (!ShiftLineTagsInPlace(line, size, header_.offset / 1000.0)) return false;
     if (written != start_) std::memmove(text + written, line, size - 1);
     text[written + size - 1] = '\n';
     written += size;
   }
+  inHeaderLine_ = headerLine;
   return Take(beforeLf + 1);
 }
 
