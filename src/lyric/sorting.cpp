@@ -146,6 +146,14 @@ std::vector<SortKey> SortedKeys(const RecordList& list) {
   return keys;
 }
 
+// The indexes the keys hold, in the keys' order.
+std::vector<std::uint32_t> IndexesOf(const std::vector<SortKey>& keys) {
+  std::vector<std::uint32_t> indexes;
+  indexes.reserve(keys.size());
+  for (SortKey key : keys) indexes.push_back(static_cast<std::uint32_t>(IndexOf(key)));
+  return indexes;
+}
+
 constexpr std::uint32_t kNoClass = UINT32_MAX;
 
 // The records' texts told apart: for each record, the number of its text among the different
@@ -376,12 +384,7 @@ void SortRecords(RecordList& list) {
   // The records are moved where they go in place, cycle by cycle of the order, not gathered into
   // a new list: that would be a second copy of every record, in memory touched afresh. `from`
   // holds, for each place, the record that goes there; a place that holds its own index is done.
-  std::vector<std::uint32_t> from;
-  {
-    const std::vector<SortKey> keys = SortedKeys(list);
-    from.reserve(keys.size());
-    for (SortKey key : keys) from.push_back(static_cast<std::uint32_t>(IndexOf(key)));
-  }
+  std::vector<std::uint32_t> from = IndexesOf(SortedKeys(list));
   // A cycle visits the records in an order of its own, far apart: the walk looks some steps
   // ahead along the cycle (`from` is small enough to stay in the cache) and asks for the record
   // there early, so that it is in the cache once its turn comes.
@@ -420,10 +423,7 @@ std::vector<std::uint32_t> OrderOfLines(const std::vector<RecordList>& lines) {
     }
   }
   StableSortByTime(keys);
-  std::vector<std::uint32_t> order;
-  order.reserve(keys.size());
-  for (SortKey key : keys) order.push_back(static_cast<std::uint32_t>(IndexOf(key)));
-  return order;
+  return IndexesOf(keys);
 }
 
 void DropEmptyRecords(RecordList& list) {
